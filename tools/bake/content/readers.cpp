@@ -1,0 +1,33 @@
+#include "bake/content/readers.h"
+
+#include <fnmatch.h>
+
+namespace bake {
+namespace {
+
+struct Claim {
+    /// A shell pattern, in which `*` also matches slashes.
+    const char* pattern;
+    Reader* reader;
+};
+
+/// The first match wins.
+constexpr Claim claims[] = {
+    {"*/pictures.tsv", readFamily},
+    {"*.pictures.tsv", readFamily},
+    {"*/texts.tsv", readTexts},
+    {"*.svg", readDrawing},
+    {"*.tmx", copyFile},
+    {"*.tsx", copyFile},
+};
+
+}  // namespace
+
+Reader* findReader(const fs::path& source) {
+    for (const Claim& claim : claims) {
+        if (fnmatch(claim.pattern, source.c_str(), 0) == 0) return claim.reader;
+    }
+    return nullptr;
+}
+
+}  // namespace bake

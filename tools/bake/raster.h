@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "bake/origin.h"
+
+namespace bake {
+
+/// Draws self-contained SVG at its own size, as PNG or JPEG according to the file's extension.
+void rasterise(std::string_view svg, const fs::path& file);
+
+}  // namespace bake
