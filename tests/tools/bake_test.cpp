@@ -1,0 +1,186 @@
+#include "bake/bake.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <pugixml.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bake/system.h"
+
+namespace bake {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+constexpr unsigned red = 0xFF0000;
+constexpr unsigned green = 0x00FF00;
+constexpr unsigned blue = 0x0000FF;
+constexpr unsigned white = 0xFFFFFF;
+
+/// One icon, red on the left and blue on the right, whose height is not the collection's.
+constexpr const char* clipArt = R"({"width": 4, "height": 4,
+    "icons": {"flag": {"height": 2, "body":
+        "<rect width='4' height='2' fill='#00f'/><rect width='2' height='2' fill='#f00'/>"}},
+    "aliases": {"mirrored-flag": {"parent": "flag", "hFlip": true}}})";
+
+/// A drawing whose body starts on line 2.
+std::string svg(const std::string& body) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>\n" + body + "\n</svg>";
+}
+
+std::string filled(const std::string& colour) {
+    return svg("<rect width='40' height='20' fill='" + colour + "'/>");
+}
+
+/// Sources, cache and output in a directory of their own.
+class Project {
+public:
+    explicit Project(const Files& sources) {
+        writeFile(dir_ / "clip-art.json", clipArt);
+        writeFile(dir_ / "font", "glyphs");
+        for (const auto& [name, text] : sources) write(name, text);
+    }
+
+    fs::path source(const std::string& name) const { return dir_ / "assets" / name; }
+    fs::path product(const std::string& name) const { return dir_ / "out" / name; }
+
+    void write(const std::string& name, const std::string& text) const {
+        fs::create_directories(source(name).parent_path());
+        writeFile(source(name), text);
+    }
+
+    Report bake() const {
+        return bakeAssets(
+            {dir_ / "assets", dir_ / "out", dir_ / "cache", dir_ / "clip-art.json", dir_ / "font"});
+    }
+
+    unsigned colourAt(const std::string& name, int x, int y) const {
+        g_autoptr(GdkPixbuf) picture = gdk_pixbuf_new_from_file(product(name).c_str(), nullptr);
+        if (!picture) throw std::runtime_error(name + " is no picture");
+        const guchar* pixel = gdk_pixbuf_get_pixels(picture) + y * gdk_pixbuf_get_rowstride(picture) +
+                              x * gdk_pixbuf_get_n_channels(picture);
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+private:
+    ScratchDir dir_;
+};
+
+TEST(Bake, ABadSourceStopsItAtItsFileAndLine) {
+    struct Case {
+        Files sources;
+        std::string place;
+        std::string complaint;
+    };
+    const std::pair<std::string, std::string> tile{"a/templates/tile.svg",
+                                                   svg("<use href='clip:{{icon}}'/>")};
+    const std::vector<Case> cases{
+        {{{"a/texts.tsv", "# note\nkey\twords\n"}}, "a/texts.tsv:2", "missing column \"text\""},
+        {{{"a/texts.tsv", "key\ttext\n\nk\tone\ttwo\n"}}, "a/texts.tsv:3", "3 cells"},
+        {{{"a/texts.tsv", "key\ttext\nk\t\xB5\xC6\n"}}, "a/texts.tsv:2", "UTF-8"},
+        {{{"a/texts.tsv", "key\ttext\nk\tx"}, {"b/texts.tsv", "key\ttext\nk\ty"}},
+         "b/texts.tsv:2",
+         "a/texts.tsv:2"},
+        {{{"a/x.svg", svg("")}, {"b/x.svg", svg("")}}, "b/x.svg:1", "duplicate product"},
+        {{{"a/parts/x.svg", svg("")}, {"b/parts/x.svg", svg("")}}, "b/parts/x.svg:1", "duplicate part"},
+        {{{"a/x.svg", svg("<g>")}}, "a/x.svg:3", "mismatch"},
+        {{{"a/x.svg", "<svg/>"}}, "a/x.svg:1", "width"},
+        {{{"a/x.svg", svg("\n<use href='clip:flog'/>")}}, "a/x.svg:3", "clip:flog"},
+        {{{"a/x.svg", svg("<use href='part:p'/>")}, {"a/parts/p.svg", svg("<use href='part:p'/>")}},
+         "a/parts/p.svg:2",
+         "contains itself"},
+        {{{"a/pictures.tsv", "file\ttemplate\nx.png\ttile"}}, "a/pictures.tsv:2", "unknown template"},
+        {{tile, {"a/pictures.tsv", "file\ttemplate\nx.png\ttile"}},
+         "a/pictures.tsv:2",
+         "missing column \"icon\""},
+        {{tile, {"a/pictures.tsv", "file\ttemplate\ticon\n\nx.png\ttile\tflog"}},
+         "a/pictures.tsv:3",
+         "clip:flog"},
+        {{tile, {"a/pictures.tsv", "file\ttemplate\ticon\n../x.png\ttile\tflag"}},
+         "a/pictures.tsv:2",
+         "file name"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.complaint);
+        const Project project(bad.sources);
+        try {
+            project.bake();
+            ADD_FAILURE() << "the bake passed";
+        } catch (const SourceError& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with(project.source(bad.place).string() + ": ")) << message;
+            EXPECT_NE(message.find(bad.complaint), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(Bake, BakesOnlyWhatChangedAndDropsWhatIsGone) {
+    const Project project({{"a/parts/inner.svg", filled("#f00")},
+                           {"a/parts/outer.svg", svg("<use href='part:inner'/>")},
+                           {"b/user.svg", svg("<use href='part:outer'/>")},
+                           {"b/photo.jpg.svg", svg("")},
+                           {"b/notes.txt", "claimed by no reader"}});
+    EXPECT_EQ(project.bake().baked, 4);  // With the font and the text table.
+    EXPECT_EQ(project.colourAt("photo.jpg", 5, 5), white);
+    EXPECT_EQ(project.bake().baked, 0);
+
+    project.write("a/parts/inner.svg", filled("#00f"));
+    fs::remove(project.source("b/photo.jpg.svg"));
+    EXPECT_EQ(project.bake().baked, 1);
+    EXPECT_EQ(project.colourAt("user.png", 5, 5), blue);
+    EXPECT_FALSE(fs::exists(project.product("photo.jpg")));
+}
+
+TEST(Bake, AFailedJobLeavesNothingInTheCache) {
+    const ScratchDir dir;
+    const Job job{"tune.mp3", "recipe", {"tune.abc", 7}, [](const fs::path& file) {
+                      writeFile(file, "half");
+                      runProgram({"false"});
+                  }};
+    EXPECT_THROW(runJobs({job}, dir / "cache", dir / "out", {}), SourceError);
+    EXPECT_TRUE(fs::is_empty(dir / "cache"));
+}
+
+TEST(Bake, EachPlacedPartKeepsItsOwnIdsAndColour) {
+    const Project project({
+        {"a/parts/chip.svg", R"x(<svg width="1" height="2" color="#0f0">
+            <linearGradient id="paint"><stop stop-color="currentColor"/></linearGradient>
+            <rect width="1" height="2" fill="url(#paint)"/></svg>)x"},
+        {"a/x.svg", svg(R"x(<linearGradient id="paint"><stop stop-color="#00f"/></linearGradient>
+            <rect width="40" height="20" fill="url(#paint)"/>
+            <use href="part:chip" width="10" height="20" color="#f00"/>
+            <use href="part:chip" x="10" width="10" height="20"/>)x")},
+    });
+    project.bake();
+    EXPECT_EQ(project.colourAt("x.png", 5, 15), red);
+    EXPECT_EQ(project.colourAt("x.png", 15, 15), green);
+    EXPECT_EQ(project.colourAt("x.png", 25, 15), blue);
+}
+
+TEST(Bake, AFamilyFillsItsTemplateWithCellsOrFallbacks) {
+    const Project project({
+        {"a/templates/tile.svg", svg("<use href='clip:{{icon|flag}}' width='40' height='20'/>")},
+        {"b/flags.pictures.tsv",
+         "file\ttemplate\ticon\nplain.png\ttile\nmirrored.png\ttile\tmirrored-flag\n"},
+    });
+    project.bake();
+    EXPECT_EQ(project.colourAt("plain.png", 2, 18), red);
+    EXPECT_EQ(project.colourAt("mirrored.png", 2, 18), blue);
+}
+
+TEST(Bake, TextsReachThePropertyListUnharmed) {
+    const Project project(Files{{"a/texts.tsv", "key\ttext\r\nhint\t灯 < 狐\\n& 乐园\r\n"}});
+    project.bake();
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_file(project.product("strings.plist").c_str()));
+    const pugi::xml_node key = list.child("plist").child("dict").child("key");
+    EXPECT_STREQ(key.text().get(), "hint");
+    EXPECT_STREQ(key.next_sibling("string").text().get(), "灯 < 狐\n& 乐园");
+}
+
+}  // namespace
+}  // namespace bake
