@@ -13,6 +13,7 @@ struct Claim {
 
 /// The first match wins.
 constexpr Claim claims[] = {
+    {"picture_words/words.tsv", readPictureWords},
     {"*/pictures.tsv", readFamily},
     {"*.pictures.tsv", readFamily},
     {"*/texts.tsv", readTexts},

@@ -12,6 +12,7 @@ using Reader = void(Plan& plan, const fs::path& file);
 /// The reader of a file, by its path within the asset folder; null if none claims it.
 Reader* findReader(const fs::path& source);
 
+Reader readPictureWords;
 Reader readDrawing;
 Reader readFamily;
 Reader readTexts;
