@@ -17,6 +17,8 @@ constexpr Claim claims[] = {
     {"*/pictures.tsv", readFamily},
     {"*.pictures.tsv", readFamily},
     {"*/texts.tsv", readTexts},
+    {"four_choice/questions.tsv", readFourChoiceQuestions},
+    {"yes_no/statements.tsv", readYesNoStatements},
     {"*.svg", readDrawing},
     {"*.tmx", copyFile},
     {"*.tsx", copyFile},

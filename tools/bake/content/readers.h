@@ -17,5 +17,7 @@ Reader readDrawing;
 Reader readFamily;
 Reader readTexts;
 Reader copyFile;
+Reader readFourChoiceQuestions;
+Reader readYesNoStatements;
 
 }  // namespace bake
