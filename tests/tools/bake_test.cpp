@@ -36,6 +36,21 @@ std::string filled(const std::string& colour) {
     return svg("<rect width='40' height='20' fill='" + colour + "'/>");
 }
 
+/// A full four-choice table whose first question has these answers and this right letter.
+Files questionsStartingWith(const std::string& cells) {
+    std::string table = "question\ta\tb\tc\td\tright\nfirst\t" + cells + "\n";
+    for (int id = 2; id <= 300; ++id) table += std::to_string(id) + "\tw\tx\ty\tz\tA\n";
+    return {{"four_choice/questions.tsv", table}};
+}
+
+/// A full yes-or-no table of alternating truths, but for its last, which should be "no".
+Files statementsEndingWith(const std::string& truth) {
+    std::string table = "statement\texplanation\ttruth\n";
+    for (int id = 1; id < 350; ++id)
+        table += std::to_string(id) + "\t" + std::to_string(id) + (id % 2 ? "\tyes\n" : "\tno\n");
+    return {{"yes_no/statements.tsv", table + "last\twhy\t" + truth}};
+}
+
 /// Sources, cache and output in a directory of their own.
 class Project {
 public:
@@ -103,6 +118,10 @@ TEST(Bake, ABadSourceStopsItAtItsFileAndLine) {
         {{tile, {"a/pictures.tsv", "file\ttemplate\ticon\n../x.png\ttile\tflag"}},
          "a/pictures.tsv:2",
          "file name"},
+        {questionsStartingWith("w\tx\ty\tw\tA"), "four_choice/questions.tsv:2", "offered twice"},
+        {questionsStartingWith("w\tx\ty\tz\tE"), "four_choice/questions.tsv:2", "A, B, C or D"},
+        {statementsEndingWith("yes"), "yes_no/statements.tsv:342", "level 35 has 6 true"},
+        {statementsEndingWith("false"), "yes_no/statements.tsv:351", "yes or no"},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.complaint);
