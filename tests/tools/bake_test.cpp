@@ -93,6 +93,9 @@ TEST(Bake, ABadSourceStopsItAtItsFileAndLine) {
     };
     const std::pair<std::string, std::string> tile{"a/templates/tile.svg",
                                                    svg("<use href='clip:{{icon}}'/>")};
+    const auto memoryQuestion = [](const std::string& row) {
+        return Files{{"memory/questions.tsv", "level\tquestion\ta\tb\tc\td\tright\n" + row}};
+    };
     const std::vector<Case> cases{
         {{{"a/texts.tsv", "# note\nkey\twords\n"}}, "a/texts.tsv:2", "missing column \"text\""},
         {{{"a/texts.tsv", "key\ttext\n\nk\tone\ttwo\n"}}, "a/texts.tsv:3", "3 cells"},
@@ -122,6 +125,8 @@ TEST(Bake, ABadSourceStopsItAtItsFileAndLine) {
         {questionsStartingWith("w\tx\ty\tz\tE"), "four_choice/questions.tsv:2", "A, B, C or D"},
         {statementsEndingWith("yes"), "yes_no/statements.tsv:342", "level 35 has 6 true"},
         {statementsEndingWith("false"), "yes_no/statements.tsv:351", "yes or no"},
+        {memoryQuestion("2\tq\tw\tx\ty\tz\tA"), "memory/questions.tsv:2", "question 1 of level 1"},
+        {memoryQuestion("1\tq\tw\tx\ty\t一二三四五六七八九十\tA"), "memory/questions.tsv:2", "longer than 9"},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.complaint);

@@ -1,4 +1,5 @@
-// The readers of the four-choice and the yes-or-no quiz. An item's id is its place in the table, from 1.
+// The readers of the four-choice, the yes-or-no and the picture-memory quiz. An item's id is its place in the
+// table, from 1; a memory question's is its level and its place in that level.
 
 #include <fmt/format.h>
 
@@ -15,12 +16,22 @@ namespace {
 constexpr int questionCount = 300;
 constexpr int statementCount = 350;
 constexpr int statementsPerLevel = 10;
+constexpr int sceneCount = 40;
+constexpr int questionsPerScene = 3;
 
 // How many characters the panels hold.
-constexpr std::size_t longestQuestion = 45;
-constexpr std::size_t longestAnswer = 11;
 constexpr std::size_t longestStatement = 48;
 constexpr std::size_t longestExplanation = 58;
+
+/// A quiz whose questions have four answers.
+struct ChoiceQuiz {
+    std::string_view keyPrefix;
+    std::size_t longestQuestion;
+    std::size_t longestAnswer;
+};
+
+constexpr ChoiceQuiz fourChoiceQuiz{.keyPrefix = "game612", .longestQuestion = 45, .longestAnswer = 11};
+constexpr ChoiceQuiz memoryQuiz{.keyPrefix = "game599", .longestQuestion = 26, .longestAnswer = 9};
 
 struct Choice {
     std::string_view column;
@@ -42,6 +53,18 @@ int rightChoice(const Row& row) {
         if (row["right"] == choices[i].letter) return static_cast<int>(i) + 1;
     }
     row.fail("\"right\" must be A, B, C or D");
+}
+
+void addQuestion(Plan& plan, const ChoiceQuiz& quiz, std::string_view id, const Row& row) {
+    plan.addText(fmt::format("{}_ask_{}", quiz.keyPrefix, id),
+                 fittingText(row, "question", quiz.longestQuestion), row.origin());
+    std::set<std::string> answers;
+    for (const Choice& choice : choices) {
+        const std::string& answer = fittingText(row, choice.column, quiz.longestAnswer);
+        if (!answers.insert(answer).second) row.fail(fmt::format("\"{}\" is offered twice", answer));
+        plan.addText(fmt::format("{}_answer{}_{}", quiz.keyPrefix, choice.letter, id), answer, row.origin());
+    }
+    plan.addInteger(fmt::format("{}_right_{}", quiz.keyPrefix, id), rightChoice(row), row.origin());
 }
 
 bool isTrue(const Row& row) {
@@ -71,18 +94,22 @@ void readFourChoiceQuestions(Plan& plan, const fs::path& file) {
     table.requireUnique("question");
 
     int id = 0;
-    for (const Row& row : table) {
-        ++id;
-        plan.addText(fmt::format("game612_ask_{}", id), fittingText(row, "question", longestQuestion),
-                     row.origin());
-        std::set<std::string> answers;
-        for (const Choice& choice : choices) {
-            const std::string& answer = fittingText(row, choice.column, longestAnswer);
-            if (!answers.insert(answer).second) row.fail(fmt::format("\"{}\" is offered twice", answer));
-            plan.addText(fmt::format("game612_answer{}_{}", choice.letter, id), answer, row.origin());
-        }
-        plan.addInteger(fmt::format("game612_right_{}", id), rightChoice(row), row.origin());
+    for (const Row& row : table) addQuestion(plan, fourChoiceQuiz, std::to_string(++id), row);
+}
+
+void readMemoryQuestions(Plan& plan, const fs::path& file) {
+    const Table table(file, {"level", "question", "a", "b", "c", "d", "right"});
+    table.requireUnique("question");
+
+    for (int i = 0; i < table.size(); ++i) {
+        const Row& row = table.rows()[i];
+        const int level = i / questionsPerScene + 1;
+        const int number = i % questionsPerScene + 1;
+        if (row.integer("level") != level)
+            row.fail(fmt::format("expected question {} of level {}", number, level));
+        addQuestion(plan, memoryQuiz, fmt::format("{}_{}", level, number), row);
     }
+    table.requireSize(sceneCount * questionsPerScene);
 }
 
 void readYesNoStatements(Plan& plan, const fs::path& file) {

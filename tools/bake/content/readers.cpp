@@ -18,6 +18,7 @@ constexpr Claim claims[] = {
     {"*.pictures.tsv", readFamily},
     {"*/texts.tsv", readTexts},
     {"four_choice/questions.tsv", readFourChoiceQuestions},
+    {"memory/questions.tsv", readMemoryQuestions},
     {"yes_no/statements.tsv", readYesNoStatements},
     {"*.svg", readDrawing},
     {"*.tmx", copyFile},

@@ -18,6 +18,7 @@ Reader readFamily;
 Reader readTexts;
 Reader copyFile;
 Reader readFourChoiceQuestions;
+Reader readMemoryQuestions;
 Reader readYesNoStatements;
 
 }  // namespace bake
