@@ -16,6 +16,8 @@ constexpr Claim claims[] = {
     {"picture_words/words.tsv", readPictureWords},
     {"*/pictures.tsv", readFamily},
     {"*.pictures.tsv", readFamily},
+    {"*/music/*.abc", readMusic},
+    {"*/effects.tsv", readEffects},
     {"*/texts.tsv", readTexts},
     {"four_choice/questions.tsv", readFourChoiceQuestions},
     {"memory/questions.tsv", readMemoryQuestions},

@@ -17,6 +17,8 @@ Reader readDrawing;
 Reader readFamily;
 Reader readTexts;
 Reader copyFile;
+Reader readMusic;
+Reader readEffects;
 Reader readFourChoiceQuestions;
 Reader readMemoryQuestions;
 Reader readYesNoStatements;
