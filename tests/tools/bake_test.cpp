@@ -51,6 +51,20 @@ Files statementsEndingWith(const std::string& truth) {
     return {{"yes_no/statements.tsv", table + "last\twhy\t" + truth}};
 }
 
+/// One riddle of the game, beside a full library whose first riddle is about the moon.
+Files riddleBesideLibrary(const std::string& cells) {
+    std::string library = "category\triddle\tanswer\n自然\t时圆时缺（打一天体）\t月亮\n";
+    for (int id = 2; id <= 400; ++id)
+        library +=
+            std::to_string(id % 6) + "\t" + std::to_string(id) + "（打一物）\t物" + std::to_string(id) + "\n";
+    return {{"riddle_library/riddles.tsv", library},
+            {"riddles/riddles.tsv", "riddle\tanswer\texplanation\n" + cells + "\t因为"}};
+}
+
+Files idioms(const std::string& rows) {
+    return {{"idiom_board/idioms.tsv", "level\tidiom\n" + rows}};
+}
+
 /// Sources, cache and output in a directory of their own.
 class Project {
 public:
@@ -127,6 +141,14 @@ TEST(Bake, ABadSourceStopsItAtItsFileAndLine) {
         {statementsEndingWith("false"), "yes_no/statements.tsv:351", "yes or no"},
         {memoryQuestion("2\tq\tw\tx\ty\tz\tA"), "memory/questions.tsv:2", "question 1 of level 1"},
         {memoryQuestion("1\tq\tw\tx\ty\t一二三四五六七八九十\tA"), "memory/questions.tsv:2", "longer than 9"},
+        {riddleBesideLibrary("两棵树\t林"), "riddles/riddles.tsv:2", "ends in its hint"},
+        {riddleBesideLibrary("林中两棵树（打一字）\t林"), "riddles/riddles.tsv:2", "contains its answer"},
+        {riddleBesideLibrary("两棵树（打一字）\t林2"), "riddles/riddles.tsv:2", "cannot stand on a tile"},
+        {riddleBesideLibrary("有圆有缺（打一天体）\t月亮"), "riddles/riddles.tsv:2",
+         "line 2 of the riddle library"},
+        {idioms("1\t一心一意\n1\t三心二意"), "idiom_board/idioms.tsv:3", "shares 心"},
+        {idioms("1\t一心一意\n2\t五颜六色"), "idiom_board/idioms.tsv:3", "belongs to level 1"},
+        {idioms("1\t莫须有"), "idiom_board/idioms.tsv:2", "4 characters"},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.complaint);

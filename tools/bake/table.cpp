@@ -22,6 +22,13 @@ const std::string& Row::text(std::string_view column) const {
     return cell;
 }
 
+const std::string& Row::text(std::string_view column, std::size_t longest) const {
+    const std::string& cell = text(column);
+    if (characters(cell).size() > longest)
+        fail(fmt::format("\"{}\" is longer than {} characters", column, longest));
+    return cell;
+}
+
 int Row::integer(std::string_view column) const {
     const std::string& cell = (*this)[column];
     const std::optional<int> value = parseInteger(cell);

@@ -23,6 +23,8 @@ public:
     const std::string& operator[](std::string_view column) const;
     /// A cell that must not be empty.
     const std::string& text(std::string_view column) const;
+    /// A cell that must not be empty, nor have more characters than `longest`.
+    const std::string& text(std::string_view column, std::size_t longest) const;
     int integer(std::string_view column) const;
     int integer(std::string_view column, int least, int most) const;
 

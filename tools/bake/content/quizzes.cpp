@@ -8,7 +8,6 @@
 
 #include "bake/content/readers.h"
 #include "bake/table.h"
-#include "bake/text.h"
 
 namespace bake {
 namespace {
@@ -40,13 +39,6 @@ struct Choice {
 
 constexpr std::array<Choice, 4> choices{{{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}}};
 
-const std::string& fittingText(const Row& row, std::string_view column, std::size_t longest) {
-    const std::string& text = row.text(column);
-    if (characters(text).size() > longest)
-        row.fail(fmt::format("\"{}\" is longer than {} characters", column, longest));
-    return text;
-}
-
 /// 1 for A to 4 for D.
 int rightChoice(const Row& row) {
     for (std::size_t i = 0; i < choices.size(); ++i) {
@@ -56,11 +48,11 @@ int rightChoice(const Row& row) {
 }
 
 void addQuestion(Plan& plan, const ChoiceQuiz& quiz, std::string_view id, const Row& row) {
-    plan.addText(fmt::format("{}_ask_{}", quiz.keyPrefix, id),
-                 fittingText(row, "question", quiz.longestQuestion), row.origin());
+    plan.addText(fmt::format("{}_ask_{}", quiz.keyPrefix, id), row.text("question", quiz.longestQuestion),
+                 row.origin());
     std::set<std::string> answers;
     for (const Choice& choice : choices) {
-        const std::string& answer = fittingText(row, choice.column, quiz.longestAnswer);
+        const std::string& answer = row.text(choice.column, quiz.longestAnswer);
         if (!answers.insert(answer).second) row.fail(fmt::format("\"{}\" is offered twice", answer));
         plan.addText(fmt::format("{}_answer{}_{}", quiz.keyPrefix, choice.letter, id), answer, row.origin());
     }
@@ -125,11 +117,11 @@ void readYesNoStatements(Plan& plan, const fs::path& file) {
     int id = 0;
     for (const Row& row : table) {
         ++id;
-        plan.addText(fmt::format("game600_ask_{}", id), fittingText(row, "statement", longestStatement),
+        plan.addText(fmt::format("game600_ask_{}", id), row.text("statement", longestStatement),
                      row.origin());
         plan.addInteger(fmt::format("game600_answer_{}", id), isTrue(row) ? yesButton : noButton,
                         row.origin());
-        plan.addText(fmt::format("game600_des_{}", id), fittingText(row, "explanation", longestExplanation),
+        plan.addText(fmt::format("game600_des_{}", id), row.text("explanation", longestExplanation),
                      row.origin());
     }
 }

@@ -22,5 +22,8 @@ Reader readEffects;
 Reader readFourChoiceQuestions;
 Reader readMemoryQuestions;
 Reader readYesNoStatements;
+Reader readRiddles;
+Reader readRiddleLibrary;
+Reader readIdiomBoards;
 
 }  // namespace bake
