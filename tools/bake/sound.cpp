@@ -23,6 +23,13 @@ constexpr float effectCeiling = 0.6f;
 
 constexpr double tailSeconds = 1.5;
 
+constexpr const char* synthSettings[] = {
+    "synth.reverb.room-size=0.55",
+    "synth.reverb.damp=0.4",
+    "synth.chorus.active=0",
+    "synth.lock-memory=0",
+};
+
 const std::string rate = std::to_string(sampleRate);
 
 Samples readSamples(const fs::path& rawFloats) {
@@ -62,27 +69,10 @@ Performance perform(const Score& score) {
     if (voices.empty()) score.failAt(1, "the tune has no notes");
 
     // An empty command file keeps the user's own settings out of the product.
-    runProgram({"fluidsynth",
-                "-niq",
-                "-f",
-                "/dev/null",
-                "--chorus=0",
-                "-o",
-                "synth.reverb.room-size=0.55",
-                "-o",
-                "synth.reverb.damp=0.4",
-                "-o",
-                "synth.lock-memory=0",
-                "-r",
-                rate,
-                "-T",
-                "raw",
-                "-O",
-                "float",
-                "-F",
-                raw,
-                LANTERNFOX_SOUND_FONT,
-                midi});
+    std::vector<std::string> command{"fluidsynth", "-niq", "-f", "/dev/null", "-r", rate};
+    for (const char* setting : synthSettings) command.insert(command.end(), {"-o", setting});
+    command.insert(command.end(), {"-T", "raw", "-O", "float", "-F", raw, LANTERNFOX_SOUND_FONT, midi});
+    runProgram(command);
     const Samples stereo = readSamples(raw);
     Samples mono(stereo.size() / 2);
     for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = stereo[2 * i] + stereo[2 * i + 1];
