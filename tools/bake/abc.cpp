@@ -43,6 +43,8 @@ struct Voice {
     /// What `L:` gave, if anything.
     std::optional<double> unit;
     std::vector<Bar> bars;
+    std::vector<ChordSymbol> chords;
+    double closedBars = 0;
     double openBar = 0;
     int openBarLine = 0;
     double lastNote = 0;
@@ -143,7 +145,7 @@ private:
         const char symbol = rest_[0];
         rest_.remove_prefix(1);
         switch (symbol) {
-            case '"':
+            case '"': addChordSymbol(takeUntil(symbol)); break;
             case '!': takeUntil(symbol); break;
             case '{': takeUntil('}'); break;
             case '[': readBracket(); break;
@@ -200,6 +202,10 @@ private:
         voice().nextNoteScale = 2 - before;
     }
 
+    void addChordSymbol(std::string_view name) {
+        voice().chords.push_back({std::string(name), voice().closedBars + voice().openBar, line_});
+    }
+
     void addNote(double units) {
         Voice& current = voice();
         current.lastNote = units * current.unitLength() * current.nextNoteScale;
@@ -215,6 +221,7 @@ private:
     static void closeBar(Voice& of, bool endsSection) {
         if (of.openBar != 0) of.bars.push_back({of.openBar, of.meter, of.openBarLine});
         if (endsSection && !of.bars.empty()) of.bars.back().endsSection = true;
+        of.closedBars += of.openBar;
         of.openBar = 0;
     }
 
@@ -262,6 +269,26 @@ void Score::failAt(int line, std::string_view message) const {
 
 void checkBars(const Score& score) {
     for (const auto& [name, voice] : BarReader(score).read()) checkVoice(score, voice.bars);
+}
+
+Outline outlineOf(const Score& score) {
+    const std::map<std::string, Voice> voices = BarReader(score).read();
+    if (voices.size() != 1 || voices.begin()->second.bars.empty()) score.failAt(1, "expected one voice of notes");
+    const Voice& voice = voices.begin()->second;
+    checkVoice(score, voice.bars);
+    const Meter& meter = voice.meter;
+    for (const Bar& bar : voice.bars) {
+        if (meter.beats == 0 || !isSameLength(bar.meter.barLength(), meter.barLength())) {
+            score.failAt(bar.line, "expected one meter throughout");
+        }
+    }
+    const double firstBar = voice.bars.front().length;
+    return {.beats = meter.beats,
+            .beatsInWhole = meter.beatsInWhole,
+            .unitLength = voice.unitLength(),
+            .pickup = isSameLength(firstBar, meter.barLength()) ? 0 : firstBar,
+            .length = voice.closedBars,
+            .chords = voice.chords};
 }
 
 }  // namespace bake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "bake/origin.h"
 
@@ -22,5 +23,27 @@ struct Score {
 /// at a repeat sign, a double bar or the end may be short by the pickup that follows it or that it returns
 /// to. Under `M:none`, bars are free.
 void checkBars(const Score& score);
+
+struct ChordSymbol {
+    std::string name;
+    double time = 0;
+    int line = 0;
+};
+
+/// What an accompanist needs to know of a melody. Times are in whole notes from its start.
+struct Outline {
+    int beats = 0;
+    int beatsInWhole = 0;
+    /// What `L:` gave or implied.
+    double unitLength = 0;
+    /// The length of an incomplete first bar, or 0.
+    double pickup = 0;
+    double length = 0;
+    std::vector<ChordSymbol> chords;
+};
+
+/// Checks the bars of a score that has one voice and keeps one meter, and outlines it as written: repeats are
+/// not played out.
+Outline outlineOf(const Score& score);
 
 }  // namespace bake

@@ -17,6 +17,7 @@ constexpr Claim claims[] = {
     {"*/pictures.tsv", readFamily},
     {"*.pictures.tsv", readFamily},
     {"*/music/*.abc", readMusic},
+    {"songs/tunes/*.abc", readSongs},
     {"*/effects.tsv", readEffects},
     {"*/texts.tsv", readTexts},
     {"four_choice/questions.tsv", readFourChoiceQuestions},

@@ -19,6 +19,7 @@ Reader readTexts;
 Reader copyFile;
 Reader readMusic;
 Reader readEffects;
+Reader readSongs;
 Reader readFourChoiceQuestions;
 Reader readMemoryQuestions;
 Reader readYesNoStatements;
