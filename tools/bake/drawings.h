@@ -37,6 +37,8 @@ public:
 
     /// Whether there is a "clip:NAME" or "part:NAME".
     bool has(std::string_view reference) const { return pieces_.contains(reference); }
+    /// The source of one that the library has.
+    const Drawing& piece(std::string_view reference) const { return pieces_.find(reference)->second.drawing; }
 
     /// The template's text with its marks filled. Values are taken as SVG, so they may hold markup.
     std::string fillTemplate(std::string_view name, const Fields& values, const Origin& origin) const;

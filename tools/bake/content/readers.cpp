@@ -26,6 +26,7 @@ constexpr Claim claims[] = {
     {"riddles/riddles.tsv", readRiddles},
     {"riddle_library/riddles.tsv", readRiddleLibrary},
     {"idiom_board/idioms.tsv", readIdiomBoards},
+    {"picture_idioms/idioms.tsv", readPictureIdioms},
     {"*.svg", readDrawing},
     {"*.tmx", copyFile},
     {"*.tsx", copyFile},

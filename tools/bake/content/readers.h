@@ -26,5 +26,6 @@ Reader readYesNoStatements;
 Reader readRiddles;
 Reader readRiddleLibrary;
 Reader readIdiomBoards;
+Reader readPictureIdioms;
 
 }  // namespace bake
