@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "bake/rebus/recipe.h"
 #include "bake/system.h"
 
 namespace bake {
@@ -63,6 +64,12 @@ Files riddleBesideLibrary(const std::string& cells) {
 
 Files idioms(const std::string& rows) {
     return {{"idiom_board/idioms.tsv", "level\tidiom\n" + rows}};
+}
+
+Files pictureIdioms(const std::string& rows) {
+    return {{"picture_idioms/idioms.tsv", "idiom\trecipe\n" + rows},
+            {"picture_idioms/things.tsv", "name\trecipe\nflag\tflag.mirror\nmind\t心 意"},
+            {"picture_idioms/templates/rebus.svg", svg("{{puzzle}}")}};
 }
 
 /// Sources, cache and output in a directory of their own.
@@ -149,6 +156,16 @@ TEST(Bake, ABadSourceStopsItAtItsFileAndLine) {
         {idioms("1\t一心一意\n1\t三心二意"), "idiom_board/idioms.tsv:3", "shares 心"},
         {idioms("1\t一心一意\n2\t五颜六色"), "idiom_board/idioms.tsv:3", "belongs to level 1"},
         {idioms("1\t莫须有"), "idiom_board/idioms.tsv:2", "4 characters"},
+        {pictureIdioms("三心二意\tmind"), "picture_idioms/idioms.tsv:1", "560"},
+        {pictureIdioms("三心二意\tflag\n一心一意\tflag"), "picture_idioms/idioms.tsv:3", "duplicate"},
+        {pictureIdioms("三心二意\tflag\n三心二意\tmind"), "picture_idioms/idioms.tsv:3", "duplicate"},
+        {pictureIdioms("一心一意\t一 flag+心"), "picture_idioms/idioms.tsv:2", "prints more than two"},
+        {pictureIdioms("三心二意\t三 mind"), "picture_idioms/idioms.tsv:2", "prints more than two"},
+        {pictureIdioms("三心二意\tflog"), "picture_idioms/idioms.tsv:2", "unknown picture"},
+        {pictureIdioms("三心二意\tflag.turn"), "picture_idioms/idioms.tsv:2", "unknown modifier"},
+        {pictureIdioms("三心二意\tflag*0"), "picture_idioms/idioms.tsv:2", "above zero"},
+        {pictureIdioms("三心二意\t(flag / flag"), "picture_idioms/idioms.tsv:2", "expected \")\""},
+        {pictureIdioms("三心二意\tflag@5,5"), "picture_idioms/idioms.tsv:2", "has a place"},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.complaint);
@@ -179,6 +196,30 @@ TEST(Bake, BakesOnlyWhatChangedAndDropsWhatIsGone) {
     EXPECT_EQ(project.bake().baked, 1);
     EXPECT_EQ(project.colourAt("user.png", 5, 5), blue);
     EXPECT_FALSE(fs::exists(project.product("photo.jpg")));
+}
+
+TEST(Bake, ARecipeIsLaidOutInReadingOrderAndFillsItsArea) {
+    const Project project(
+        {{"parts/rebus-a.svg", "<svg viewBox='0 0 100 100'><path d='M0 0H100V100H0z' fill='#f00'/></svg>"},
+         {"parts/rebus-b.svg", "<svg viewBox='-50 -50 100 100'><circle r='50' fill='#00f'/></svg>"}});
+    DrawingLibrary drawings(project.source("../clip-art.json").lexically_normal());
+    drawings.addPart(project.source("parts/rebus-a.svg"));
+    drawings.addPart(project.source("parts/rebus-b.svg"));
+
+    // The colours in the middle of each quarter, in reading order.
+    using Quarters = std::vector<unsigned>;
+    const std::pair<const char*, Quarters> cases[] = {
+        {"a b / b b", {red, blue, blue, blue}},        {"a a b a", {red, red, blue, red}},
+        {"(a b / a a).mirror", {blue, red, red, red}}, {"(b a / a a).turn90", {red, blue, red, red}},
+        {"a+b@25,75", {red, red, blue, red}},          {"a&b@25,75", {red, red, red, red}},
+    };
+    for (const auto& [recipe, quarters] : cases) {
+        const std::string puzzle = rebus::compose(recipe, {0, 0, 40, 40}, {}, drawings, {}).svg;
+        project.write("x.svg", "<svg width='40' height='40'>" + puzzle + "</svg>");
+        project.bake();
+        const auto at = [&](int x, int y) { return project.colourAt("x.png", x, y); };
+        EXPECT_EQ((Quarters{at(10, 10), at(30, 10), at(10, 30), at(30, 30)}), quarters) << recipe;
+    }
 }
 
 TEST(Bake, AFailedJobLeavesNothingInTheCache) {
