@@ -1,0 +1,39 @@
+#include "engine/scene/screen.h"
+
+#include <utility>
+
+#include "engine/engine.h"
+
+namespace fox {
+
+Screen::Screen() : Node(stage().size()) {
+    setAnchor({0, 0});
+}
+
+void Screen::every(Duration interval, std::function<void()> tick) {
+    ticks_.push_back({interval, std::move(tick), {}});
+}
+
+void Screen::advance(Duration time) {
+    // Both are counted first: what a callback starts begins with the next frame.
+    const std::size_t tickCount = ticks_.size();
+    std::vector<RunningAction*> running;
+    sweep(running);
+
+    for (RunningAction* action : running) {
+        if (!retired_) action->advance(time);
+    }
+    for (std::size_t i = 0; i < tickCount; ++i) {
+        Tick& tick = ticks_[i];
+        for (tick.elapsed += time; tick.elapsed >= tick.interval && !retired_;
+             tick.elapsed -= tick.interval) {
+            tick.callback();
+        }
+    }
+}
+
+void Screen::retire() {
+    if (!std::exchange(retired_, true)) leaving();
+}
+
+}  // namespace fox

@@ -1,0 +1,19 @@
+#include "engine/widgets/widget.h"
+
+namespace fox {
+
+std::weak_ptr<Widget> Widget::find(const Node& root, Vec2 point) {
+    const std::vector<Node*> children = root.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!(*child)->isVisible()) continue;
+        if (const auto* widget = dynamic_cast<const Widget*>(*child)) {
+            // What lies inside a widget is that widget's to serve.
+            if (widget->isEnabled() && (*child)->holds(point)) return widget->handle();
+        } else if (auto inner = find(**child, point); !inner.expired()) {
+            return inner;
+        }
+    }
+    return {};
+}
+
+}  // namespace fox
