@@ -1,0 +1,30 @@
+#include "app/scene_helpers.h"
+
+#include <cstdlib>
+
+namespace fox {
+
+std::vector<std::string> numberedPictures(const std::string& prefix, int count) {
+    std::vector<std::string> names;
+    for (int number = 1; number <= count; ++number) names.push_back(prefix + std::to_string(number) + ".png");
+    return names;
+}
+
+void blink(Node* node) {
+    node->run(repeatForever(blinkFor(1s, 2)));
+}
+
+void scaleBigToSmallRepeat(Node* node, float factor) {
+    node->run(repeatForever(scaleAndBack(0.6s, factor)));
+}
+
+void scaleOnce(Node* node, Scale scale) {
+    node->setScale(scale.onWindow());
+    node->run(scaleAndBack(0.05s, 1.2F));
+}
+
+int range_random(int low, int high) {
+    return std::rand() % (high - low + 1) + low;
+}
+
+}  // namespace fox

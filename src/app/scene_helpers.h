@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/layout.h"
+
+namespace fox {
+
+/// The pictures "<prefix>1.png" to "<prefix><count>.png".
+std::vector<std::string> numberedPictures(const std::string& prefix, int count);
+
+/// Blinks twice a second, for ever.
+void blink(Node* node);
+/// Pulses for ever.
+void scaleBigToSmallRepeat(Node* node, float factor = 1.1F);
+/// The press effect of a button whose scale at rest is `scale`.
+void scaleOnce(Node* node, Scale scale);
+
+/// A random number from `low` to `high`, both included, from the generator that every screen seeds.
+int range_random(int low, int high);
+
+/// The shuffle of all games: each item in turn changes places with one drawn from the whole list.
+template <class Items>
+void shuffleByDraws(Items& items) {
+    const int count = static_cast<int>(std::size(items));
+    for (int i = 0; i < count; ++i) {
+        const int other = range_random(0, count - 1);
+        if (other != i) std::swap(items[i], items[other]);
+    }
+}
+
+}  // namespace fox

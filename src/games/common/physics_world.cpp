@@ -1,0 +1,62 @@
+#include "games/common/physics_world.h"
+
+#include <bit>
+
+namespace fox {
+
+PhysicsWorld::PhysicsWorld(float pixelsPerMetre, b2Vec2 gravity)
+    : pixelsPerMetre_(pixelsPerMetre), world_(gravity) {
+    world_.SetContactListener(this);
+}
+
+b2Body* PhysicsWorld::addBody(b2BodyDef definition, Node* picture) {
+    definition.position = toMetres(picture->position());
+    definition.userData.pointer = std::bit_cast<std::uintptr_t>(picture);
+    return world_.CreateBody(&definition);
+}
+
+b2Body* PhysicsWorld::addBorder(const Rect& area, b2FixtureDef material) {
+    const b2BodyDef definition;
+    b2Body* border = world_.CreateBody(&definition);
+    const Quad corners = Transform{}(area);
+    for (const auto& [from, to] : {std::pair{corners.bottomLeft, corners.bottomRight},
+                                   {corners.topLeft, corners.topRight},
+                                   {corners.bottomLeft, corners.topLeft},
+                                   {corners.bottomRight, corners.topRight}}) {
+        b2EdgeShape edge;
+        edge.SetTwoSided(toMetres(from), toMetres(to));
+        material.shape = &edge;
+        border->CreateFixture(&material);
+    }
+    return border;
+}
+
+void PhysicsWorld::destroy(b2Body* body) {
+    if (Node* picture = pictureOf(body)) picture->remove();
+    world_.DestroyBody(body);
+}
+
+Node* PhysicsWorld::pictureOf(b2Body* body) {
+    return std::bit_cast<Node*>(body->GetUserData().pointer);
+}
+
+void PhysicsWorld::step(Duration time) {
+    constexpr int velocityIterations = 8;
+    constexpr int positionIterations = 3;
+    world_.Step(time.inSeconds(), velocityIterations, positionIterations);
+}
+
+void PhysicsWorld::placePictures() {
+    for (b2Body* body = world_.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (Node* picture = pictureOf(body)) {
+            picture->setPosition(toPixels(body->GetPosition()));
+            picture->setRotation(-body->GetAngle() * 180 / b2_pi);
+        }
+    }
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    if (onContactBegin_) onContactBegin_(*contact);
+}
+
+}  // namespace fox

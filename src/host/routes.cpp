@@ -1,0 +1,67 @@
+// The one table that knows every screen.
+
+#include "app/routes.h"
+
+#include "app/gate_sence.h"
+#include "app/menu_sence.h"
+#include "levels/level_selection.h"
+
+namespace fox::routes {
+namespace {
+
+struct Screens {
+    Game game;
+    ScreenPtr (*levelSelection)(int page, bool changeBgMusic);
+    ScreenPtr (*play)(int level);
+};
+
+constexpr std::array<Screens, 16> table{{
+    {Game::fourChoice, Game612GateSence::createScene, nullptr},
+    {Game::yesNo, Game600GateSence::createScene, nullptr},
+    {Game::memory, Game599GateSence::createScene, nullptr},
+
+    {Game::songs, Game602GateSence::createScene, nullptr},
+
+    {Game::riddles, Game598GateSence::createScene, nullptr},
+    {Game::pictureWords, Game601GateSence::createScene, nullptr},
+    {Game::pictureIdioms, Game596GateSence::createScene, nullptr},
+    {Game::idiomBoard, Game55GateSence::createScene, nullptr},
+
+    {Game::lights, Game31GateSence::createScene, nullptr},
+    {Game::pictureSwap, Game14GateSence::createScene, nullptr},
+    {Game::rotation, Game33GateSence::createScene, nullptr},
+
+    {Game::cars, Game34GateSence::createScene, nullptr},
+    {Game::balls, Game35GateSence::createScene, nullptr},
+
+    {Game::fruit, Game23GateSence::createScene, nullptr},
+
+    {Game::eater, Game4GateSence::createScene, nullptr},
+
+    {Game::platformer, Game1GateSence::createScene, nullptr},
+}};
+
+const Screens& screensOf(Game game) {
+    return *std::ranges::find(table, game, &Screens::game);
+}
+
+}  // namespace
+
+ScreenPtr levelSelection(Game game, int page) {
+    return screensOf(game).levelSelection(page, true);
+}
+
+ScreenPtr play(Game game, int level) {
+    const auto create = screensOf(game).play;
+    return create != nullptr ? create(level) : levelSelection(game, pageOfLevel(game, level));
+}
+
+ScreenPtr riddleLibrary() {
+    return GateSence::createScene(3, true);
+}
+
+ScreenPtr userCentre() {
+    return MenuSence::createScene();
+}
+
+}  // namespace fox::routes
