@@ -4,6 +4,7 @@
 
 #include "app/gate_sence.h"
 #include "app/menu_sence.h"
+#include "games/boards/fruit/game_sence23.h"
 #include "levels/level_selection.h"
 
 namespace fox::routes {
@@ -34,7 +35,7 @@ constexpr std::array<Screens, 16> table{{
     {Game::cars, Game34GateSence::createScene, nullptr},
     {Game::balls, Game35GateSence::createScene, nullptr},
 
-    {Game::fruit, Game23GateSence::createScene, nullptr},
+    {Game::fruit, Game23GateSence::createScene, GameSence23::createScene},
 
     {Game::eater, Game4GateSence::createScene, nullptr},
 

@@ -34,8 +34,8 @@ TimedSence::TimedSence(Game game, int level, const TimedFrame& frame)
 }
 
 Label* TimedSence::addCounter(const std::string& icon, Vec2 at, int value) {
-    addPicture(icon, {.at = at, .scale = 0.7, .z = frame_.z});
-    return addLabel(value, {.at = at, .offset = {18, 0}, .size = 22, .z = frame_.z});
+    addPicture(icon, {.at = at, .scale = frame_.counterIconScale, .z = frame_.z});
+    return addLabel(value, {.at = at, .offset = {18, 0}, .size = frame_.counterTextSize, .z = frame_.z});
 }
 
 void TimedSence::tick() {

@@ -23,6 +23,8 @@ struct TimedFrame {
     std::optional<Vec2> levelAt;
     Counter counter = Counter::none;
     Vec2 counterAt;
+    Scale counterIconScale = 0.7;  ///< Of every counter, the level's too.
+    float counterTextSize = 22;
     Vec2 backAt;
     std::optional<Vec2> retryAt;  ///< A retry button during play.
     int z = 0;
@@ -41,7 +43,7 @@ public:
     /// Whether the result dialog shows.
     bool isOver() const { return result_.isShown(); }
 
-    void touchBegan(const Touch& touch) final;
+    void touchBegan(const Touch& touch) override;
 
 protected:
     TimedSence(Game game, int level, const TimedFrame& frame);
