@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/engine.h"
+
 namespace fox {
 
 std::vector<std::string> numberedPictures(const std::string& prefix, int count) {
@@ -21,6 +23,10 @@ void scaleBigToSmallRepeat(Node* node, float factor) {
 void scaleOnce(Node* node, Scale scale) {
     node->setScale(scale.onWindow());
     node->run(scaleAndBack(0.05s, 1.2F));
+}
+
+void seedRandom() {
+    std::srand(static_cast<unsigned>(std::chrono::system_clock::to_time_t(platform().clock.now())));
 }
 
 int range_random(int low, int high) {

@@ -17,10 +17,12 @@ void scaleBigToSmallRepeat(Node* node, float factor = 1.1F);
 /// The press effect of a button whose scale at rest is `scale`.
 void scaleOnce(Node* node, Scale scale);
 
+/// Seeds the random generator with the time of day.
+void seedRandom();
 /// A random number from `low` to `high`, both included, from the generator that every screen seeds.
 int range_random(int low, int high);
 
-/// The shuffle of all games: each item in turn changes places with one drawn from the whole list.
+/// The shuffle of most games: each item in turn changes places with one drawn from the whole list.
 template <class Items>
 void shuffleByDraws(Items& items) {
     const int count = static_cast<int>(std::size(items));

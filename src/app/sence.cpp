@@ -1,7 +1,5 @@
 #include "app/sence.h"
 
-#include <cstdlib>
-
 namespace fox {
 namespace {
 
@@ -10,7 +8,7 @@ constexpr Vec2 bottomMiddle{0.5, 0};
 }  // namespace
 
 Sence::Sence() {
-    std::srand(static_cast<unsigned>(std::chrono::system_clock::to_time_t(platform().clock.now())));
+    seedRandom();
 }
 
 void Sence::keyReleased(int keyCode) {

@@ -5,6 +5,9 @@
 #include "app/gate_sence.h"
 #include "app/menu_sence.h"
 #include "games/boards/fruit/game_sence23.h"
+#include "games/boards/lights/game_sence31.h"
+#include "games/boards/picture_swap/game_sence14.h"
+#include "games/rotation/game_sence33.h"
 #include "levels/level_selection.h"
 
 namespace fox::routes {
@@ -28,9 +31,9 @@ constexpr std::array<Screens, 16> table{{
     {Game::pictureIdioms, Game596GateSence::createScene, nullptr},
     {Game::idiomBoard, Game55GateSence::createScene, nullptr},
 
-    {Game::lights, Game31GateSence::createScene, nullptr},
-    {Game::pictureSwap, Game14GateSence::createScene, nullptr},
-    {Game::rotation, Game33GateSence::createScene, nullptr},
+    {Game::lights, Game31GateSence::createScene, GameSence31::createScene},
+    {Game::pictureSwap, Game14GateSence::createScene, GameSence14::createScene},
+    {Game::rotation, Game33GateSence::createScene, GameSence33::createScene},
 
     {Game::cars, Game34GateSence::createScene, nullptr},
     {Game::balls, Game35GateSence::createScene, nullptr},

@@ -1,0 +1,34 @@
+#include "games/boards/lights/light_board.h"
+
+#include <algorithm>
+
+namespace fox {
+
+LightBoard::LightBoard(const LightLevel& level)
+    : rows_(static_cast<int>(level.size())),
+      columns_(level.empty() ? 0 : static_cast<int>(level.front().size())) {
+    for (const std::string_view row : level) {
+        for (const char mark : row)
+            lights_.push_back(mark == '*' ? Light::on : mark == '.' ? Light::off : Light::hidden);
+    }
+}
+
+std::vector<int> LightBoard::tap(int cell) {
+    const int row = cell / columns_;
+    const int column = cell % columns_;
+    std::vector<int> changed{cell};
+    if (row > 0) changed.push_back(cell - columns_);
+    if (row < rows_ - 1) changed.push_back(cell + columns_);
+    if (column > 0) changed.push_back(cell - 1);
+    if (column < columns_ - 1) changed.push_back(cell + 1);
+    std::erase_if(changed, [this](int other) { return at(other) == Light::hidden; });
+
+    for (const int other : changed) lights_[other] = at(other) == Light::on ? Light::off : Light::on;
+    return changed;
+}
+
+bool LightBoard::isGameFinish() const {
+    return std::ranges::count(lights_, Light::off) == 0;
+}
+
+}  // namespace fox
