@@ -7,6 +7,7 @@
 #include "games/boards/fruit/game_sence23.h"
 #include "games/boards/lights/game_sence31.h"
 #include "games/boards/picture_swap/game_sence14.h"
+#include "games/maps/eater/game_sence4.h"
 #include "games/rotation/game_sence33.h"
 #include "levels/level_selection.h"
 
@@ -40,7 +41,7 @@ constexpr std::array<Screens, 16> table{{
 
     {Game::fruit, Game23GateSence::createScene, GameSence23::createScene},
 
-    {Game::eater, Game4GateSence::createScene, nullptr},
+    {Game::eater, Game4GateSence::createScene, GameSence4::createScene},
 
     {Game::platformer, Game1GateSence::createScene, nullptr},
 }};

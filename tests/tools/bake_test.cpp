@@ -62,6 +62,18 @@ Files riddleBesideLibrary(const std::string& cells) {
             {"riddles/riddles.tsv", "riddle\tanswer\texplanation\n" + cells + "\t因为"}};
 }
 
+/// The eater's first map alone, sound but for one change.
+Files eaterMapWith(const std::string& from, const std::string& to) {
+    std::string rest;
+    for (int cell = 1; cell < 20 * 32; ++cell) rest += ",0";
+    std::string map = "<map width='20' height='32' tilewidth='40' tileheight='40'>";
+    map += "<layer name='heros'><data encoding='csv'>7" + rest + "</data></layer>";
+    map += "<layer name='enemys'><data encoding='csv'>6" + rest + "</data></layer>";
+    map += "<objectgroup name='money'/></map>";
+    return {{"eater/maps/tiles.tsx", ""},
+            {"eater/maps/game4_gate1.tmx", map.replace(map.find(from), from.size(), to)}};
+}
+
 Files idioms(const std::string& rows) {
     return {{"idiom_board/idioms.tsv", "level\tidiom\n" + rows}};
 }
@@ -117,7 +129,18 @@ TEST(Bake, ABadSourceStopsItAtItsFileAndLine) {
     const auto memoryQuestion = [](const std::string& row) {
         return Files{{"memory/questions.tsv", "level\tquestion\ta\tb\tc\td\tright\n" + row}};
     };
+    const std::string firstMap = "eater/maps/game4_gate1.tmx:1";
     const std::vector<Case> cases{
+        {eaterMapWith("<map", "<<map"), firstMap, "not well-formed"},
+        {eaterMapWith("tilewidth='40'", "tilewidth='32'"), firstMap, "cells of 40 pixels"},
+        {eaterMapWith("enemys", "fish"), firstMap, "no layer \"enemys\""},
+        {eaterMapWith("money", "goal"), firstMap, "no object group \"money\""},
+        {eaterMapWith("csv", "base64"), firstMap, "not stored as CSV"},
+        {eaterMapWith(">7,", ">"), firstMap, "does not hold 640 tile ids"},
+        {eaterMapWith(">7,", ">0,"), firstMap, "no hero"},
+        {eaterMapWith(">7,0", ">7,7"), firstMap, "more than one hero"},
+        {eaterMapWith(">6,", ">7,"), firstMap, "tile 7 does not belong"},
+        {eaterMapWith("", ""), "eater/maps/game4_gate2.tmx:1", "missing"},
         {{{"a/texts.tsv", "# note\nkey\twords\n"}}, "a/texts.tsv:2", "missing column \"text\""},
         {{{"a/texts.tsv", "key\ttext\n\nk\tone\ttwo\n"}}, "a/texts.tsv:3", "3 cells"},
         {{{"a/texts.tsv", "key\ttext\nk\t\xB5\xC6\n"}}, "a/texts.tsv:2", "UTF-8"},

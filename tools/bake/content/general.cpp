@@ -1,7 +1,6 @@
 // The readers of the formats that every folder may use.
 
 #include "bake/content/readers.h"
-#include "bake/system.h"
 #include "bake/table.h"
 
 namespace bake {
@@ -22,10 +21,6 @@ void readFamily(Plan& plan, const fs::path& file) {
 void readTexts(Plan& plan, const fs::path& file) {
     for (const Row& row : Table(file, {"key", "text"}))
         plan.addText(row.text("key"), row["text"], row.origin());
-}
-
-void copyFile(Plan& plan, const fs::path& file) {
-    plan.addFile(file.filename().string(), readFile(file), {file});
 }
 
 }  // namespace bake

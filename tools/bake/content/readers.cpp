@@ -27,9 +27,10 @@ constexpr Claim claims[] = {
     {"riddle_library/riddles.tsv", readRiddleLibrary},
     {"idiom_board/idioms.tsv", readIdiomBoards},
     {"picture_idioms/idioms.tsv", readPictureIdioms},
+    {"eater/maps/tiles.tsx", readEaterMaps},
+    {"platformer/maps/tiles.tsx", readPlatformerMaps},
+    {"*/maps/tiles.svg", nullptr},  // Only the map editor shows it.
     {"*.svg", readDrawing},
-    {"*.tmx", copyFile},
-    {"*.tsx", copyFile},
 };
 
 }  // namespace

@@ -16,7 +16,6 @@ Reader readPictureWords;
 Reader readDrawing;
 Reader readFamily;
 Reader readTexts;
-Reader copyFile;
 Reader readMusic;
 Reader readEffects;
 Reader readSongs;
@@ -27,5 +26,7 @@ Reader readRiddles;
 Reader readRiddleLibrary;
 Reader readIdiomBoards;
 Reader readPictureIdioms;
+Reader readEaterMaps;
+Reader readPlatformerMaps;
 
 }  // namespace bake

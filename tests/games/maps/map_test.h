@@ -1,0 +1,54 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include "games/maps/map_sence.h"
+#include "support/app_test.h"
+
+namespace fox::test {
+
+/// A tile of a fixture map. Rows are counted from the bottom.
+struct Put {
+    std::string layer;
+    int column;
+    int row;
+    int id = 1;
+};
+
+/// The text of a map that holds these tiles, and this markup in its object group.
+inline std::string mapOf(const MapFormat& format, const std::vector<Put>& tiles, const std::string& objects) {
+    std::string xml = fmt::format("<map width='{0}' height='{1}' tilewidth='{2}' tileheight='{2}'>",
+                                  format.columns, format.rows, format.cell);
+    for (const std::string& layer : format.layers) {
+        std::vector<int> cells(static_cast<std::size_t>(format.columns) * format.rows);
+        for (const Put& tile : tiles) {
+            if (tile.layer == layer)
+                cells[(format.rows - 1 - tile.row) * format.columns + tile.column] = tile.id;
+        }
+        xml += fmt::format("<layer name='{}'><data encoding='csv'>{}</data></layer>", layer,
+                           fmt::join(cells, ","));
+    }
+    return xml + fmt::format("<objectgroup name='{}'>{}</objectgroup></map>", format.group, objects);
+}
+
+class MapTest : public AppTest {
+protected:
+    using State = TimedSence::State;
+
+    /// Plays level 1 on a fixture map.
+    void openMap(const MapFormat& format, const std::vector<Put>& tiles, const std::string& objects) {
+        replaceAsset(format.fileOf(1), mapOf(format, tiles, objects));
+        open(format.game, 1);
+    }
+
+    State state() const { return screen<MapSence>().state(); }
+    Vec2 scroll() const { return screen<MapSence>().world().position(); }
+    bool waitForEffect(const std::string& name, Duration limit) {
+        return waitUntil([&] { return std::ranges::count(machine.effects, name) > 0; }, limit);
+    }
+    bool waitForResult() {
+        return waitUntil([this] { return screen<MapSence>().isOver(); }, 1s);
+    }
+};
+
+}  // namespace fox::test
