@@ -111,20 +111,20 @@ TEST_F(PictureSwap, ASwapThatEndsAfterTheClockWinsNothing) {
     EXPECT_EQ(stored("finishGateId_game14"), 0);
 }
 
-/// The share of the two pieces' pixels that plainly differ.
-double difference(const Image& screen, const Rect& one, const Rect& other) {
+/// The share of the pixels of two pieces that plainly differ.
+double difference(const Image& picture, int piece, int other) {
+    constexpr int side = 100;
     constexpr int plainly = 40;
     constexpr int stride = 4;
-    const auto pixel = [&](Vec2 point) {
-        return &screen.rgba.at(
-            4 * ((screen.height - 1 - static_cast<int>(point.y)) * screen.width + static_cast<int>(point.x)));
+    const auto pixel = [&](int number, int x, int y) {
+        return &picture.rgba.at(4 * ((number / 4 * side + y) * picture.width + number % 4 * side + x));
     };
     int all = 0;
     int different = 0;
-    for (int y = 1; y < one.size.y; y += stride) {
-        for (int x = 1; x < one.size.x; x += stride) {
-            const auto* a = pixel(one.origin + Vec2{x, y});
-            const auto* b = pixel(other.origin + Vec2{x, y});
+    for (int y = 0; y < side; y += stride) {
+        for (int x = 0; x < side; x += stride) {
+            const auto* a = pixel(piece, x, y);
+            const auto* b = pixel(other, x, y);
             ++all;
             different += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > plainly;
         }
@@ -133,15 +133,15 @@ double difference(const Image& screen, const Rect& one, const Rect& other) {
 }
 
 TEST_F(PictureSwap, NoTwoPiecesOfAPictureLookAlike) {
+    launch();
     for (int level = 1; level <= 12; ++level) {
-        start(level);
-        const Image screen = photograph();
-        const std::vector<Sprite*> pieces = pictures("game14_" + std::to_string(level) + ".jpg");
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            for (std::size_t j = 0; j < i; ++j) {
-                EXPECT_GT(difference(screen, pieces[i]->box(), pieces[j]->box()), 0.15)
-                    << "level " << level << ", pieces " << j + 1 << " and " << i + 1;
-            }
+        SCOPED_TRACE(level);
+        const TexturePtr picture = textures().load("game14_" + std::to_string(level) + ".jpg");
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->size(), Size(400, 600));
+        for (int piece = 0; piece < 24; ++piece) {
+            for (int other = 0; other < piece; ++other)
+                EXPECT_GT(difference(picture->image, piece, other), 0.15) << other << " and " << piece;
         }
     }
 }
