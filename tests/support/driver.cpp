@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+
 #include "app/menu_sence.h"
 #include "app/riddle_database.h"
 #include "app/routes.h"
@@ -95,7 +97,7 @@ void Driver::replaceAsset(const std::string& name, const std::optional<std::stri
         }
     }
     remove(*alteredAssets_ / name);
-    if (bytes) writeFile(*alteredAssets_ / name, *bytes);
+    if (bytes) std::ofstream(*alteredAssets_ / name, std::ios::binary) << *bytes;
 }
 
 void Driver::wait(Duration time) {

@@ -128,13 +128,11 @@ private:
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
                 loseInput();
-                if (!std::exchange(inBackground_, true)) application_.enterBackground();
+                setInBackground(true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SHOWN:
-                if (std::exchange(inBackground_, false)) application_.enterForeground();
-                break;
+            case SDL_WINDOWEVENT_SHOWN: setInBackground(false); break;
             default: break;
         }
     }
@@ -146,6 +144,16 @@ private:
         if (const std::optional<EditKey> key = editKeyOf(event.key.keysym.sym)) box.press(*key);
         if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) != 0) {
             box.type(Owned<char>(SDL_GetClipboardText()).get());
+        }
+    }
+
+    void setInBackground(bool inBackground) {
+        if (std::exchange(inBackground_, inBackground) == inBackground) return;
+        pauseSound(inBackground);
+        if (inBackground) {
+            application_.enterBackground();
+        } else {
+            application_.enterForeground();
         }
     }
 

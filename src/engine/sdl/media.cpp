@@ -164,4 +164,15 @@ std::unique_ptr<Audio> makeAudio() {
     return std::make_unique<SdlAudio>();
 }
 
+void pauseSound(bool paused) {
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return;
+    if (paused) {
+        Mix_PauseMusic();
+        Mix_Pause(-1);
+    } else {
+        Mix_ResumeMusic();
+        Mix_Resume(-1);
+    }
+}
+
 }  // namespace fox::sdl

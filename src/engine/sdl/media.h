@@ -17,5 +17,7 @@ std::unique_ptr<Font> makeFont(const std::filesystem::path& file);
 
 /// Silent where there is no sound device. Music streams from its file.
 std::unique_ptr<Audio> makeAudio();
+/// Holds all sound where it is, or lets it go on.
+void pauseSound(bool paused);
 
 }  // namespace fox::sdl
