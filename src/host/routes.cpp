@@ -9,6 +9,10 @@
 #include "games/boards/picture_swap/game_sence14.h"
 #include "games/maps/eater/game_sence4.h"
 #include "games/rotation/game_sence33.h"
+#include "games/characters/idiom_board/game_sence55.h"
+#include "games/characters/picture_idioms/game596_game_sence.h"
+#include "games/characters/picture_words/game601_game_sence.h"
+#include "games/characters/riddles/game598_game_sence.h"
 #include "levels/level_selection.h"
 
 namespace fox::routes {
@@ -27,10 +31,10 @@ constexpr std::array<Screens, 16> table{{
 
     {Game::songs, Game602GateSence::createScene, nullptr},
 
-    {Game::riddles, Game598GateSence::createScene, nullptr},
-    {Game::pictureWords, Game601GateSence::createScene, nullptr},
-    {Game::pictureIdioms, Game596GateSence::createScene, nullptr},
-    {Game::idiomBoard, Game55GateSence::createScene, nullptr},
+    {Game::riddles, Game598GateSence::createScene, Game598GameSence::createScene},
+    {Game::pictureWords, Game601GateSence::createScene, Game601GameSence::createScene},
+    {Game::pictureIdioms, Game596GateSence::createScene, Game596GameSence::createScene},
+    {Game::idiomBoard, Game55GateSence::createScene, GameSence55::createScene},
 
     {Game::lights, Game31GateSence::createScene, GameSence31::createScene},
     {Game::pictureSwap, Game14GateSence::createScene, GameSence14::createScene},

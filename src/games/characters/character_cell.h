@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+
+namespace fox {
+
+/// One character on a picture of its own.
+struct CharacterCell {
+    Sprite* background = nullptr;
+    Label* label = nullptr;
+
+    void hide() const {
+        background->setVisible(false);
+        label->setVisible(false);
+    }
+};
+
+/// The first of the visible `cells` that holds `point`.
+inline std::optional<int> cellAt(const std::vector<CharacterCell>& cells, Vec2 point) {
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        if (cells[index].background->isHit(point)) return index;
+    }
+    return std::nullopt;
+}
+
+}  // namespace fox
