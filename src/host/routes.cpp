@@ -4,15 +4,17 @@
 
 #include "app/gate_sence.h"
 #include "app/menu_sence.h"
+#include "games/boards/balls/game_sence35.h"
 #include "games/boards/fruit/game_sence23.h"
 #include "games/boards/lights/game_sence31.h"
 #include "games/boards/picture_swap/game_sence14.h"
-#include "games/maps/eater/game_sence4.h"
-#include "games/rotation/game_sence33.h"
+#include "games/cars/game_sence34.h"
 #include "games/characters/idiom_board/game_sence55.h"
 #include "games/characters/picture_idioms/game596_game_sence.h"
 #include "games/characters/picture_words/game601_game_sence.h"
 #include "games/characters/riddles/game598_game_sence.h"
+#include "games/maps/eater/game_sence4.h"
+#include "games/rotation/game_sence33.h"
 #include "levels/level_selection.h"
 
 namespace fox::routes {
@@ -40,8 +42,8 @@ constexpr std::array<Screens, 16> table{{
     {Game::pictureSwap, Game14GateSence::createScene, GameSence14::createScene},
     {Game::rotation, Game33GateSence::createScene, GameSence33::createScene},
 
-    {Game::cars, Game34GateSence::createScene, nullptr},
-    {Game::balls, Game35GateSence::createScene, nullptr},
+    {Game::cars, Game34GateSence::createScene, GameSence34::createScene},
+    {Game::balls, Game35GateSence::createScene, GameSence35::createScene},
 
     {Game::fruit, Game23GateSence::createScene, GameSence23::createScene},
 

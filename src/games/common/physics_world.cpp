@@ -15,6 +15,15 @@ b2Body* PhysicsWorld::addBody(b2BodyDef definition, Node* picture) {
     return world_.CreateBody(&definition);
 }
 
+b2Body* PhysicsWorld::addBox(const b2BodyDef& definition, Node* picture, Size size, b2FixtureDef material) {
+    b2PolygonShape box;
+    box.SetAsBox(toMetres(size.x / 2), toMetres(size.y / 2));
+    material.shape = &box;
+    b2Body* body = addBody(definition, picture);
+    body->CreateFixture(&material);
+    return body;
+}
+
 b2Body* PhysicsWorld::addBorder(const Rect& area, b2FixtureDef material) {
     const b2BodyDef definition;
     b2Body* border = world_.CreateBody(&definition);

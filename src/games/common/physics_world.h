@@ -22,6 +22,8 @@ public:
 
     /// A body at the picture's position, which the picture follows from then on.
     b2Body* addBody(b2BodyDef definition, Node* picture);
+    /// Likewise, with a box of `size` pixels around its centre. `material` needs no shape.
+    b2Body* addBox(const b2BodyDef& definition, Node* picture, Size size, b2FixtureDef material);
     /// A static body of the four edges of `area`, which is in pixels. `material` needs no shape.
     b2Body* addBorder(const Rect& area, b2FixtureDef material = {});
     /// Destroys the body and removes its picture. Not from inside a contact.

@@ -62,6 +62,8 @@ protected:
     /// Adds an icon with a number on it to the frame, as for the level.
     Label* addCounter(const std::string& icon, Vec2 at, int value);
 
+    /// The seconds left on the clock.
+    int remaining() const { return remaining_; }
     Sprite& topBar() const { return *topBar_; }
     ProgressBar& bar() const { return *bar_; }
 
