@@ -14,6 +14,10 @@
 #include "games/characters/picture_words/game601_game_sence.h"
 #include "games/characters/riddles/game598_game_sence.h"
 #include "games/maps/eater/game_sence4.h"
+#include "games/questions/four_choice/game612_game_sence.h"
+#include "games/questions/memory/game599_game_sence.h"
+#include "games/questions/songs/game602_game_sence.h"
+#include "games/questions/yes_no/game600_game_sence.h"
 #include "games/rotation/game_sence33.h"
 #include "levels/level_selection.h"
 
@@ -27,11 +31,11 @@ struct Screens {
 };
 
 constexpr std::array<Screens, 16> table{{
-    {Game::fourChoice, Game612GateSence::createScene, nullptr},
-    {Game::yesNo, Game600GateSence::createScene, nullptr},
-    {Game::memory, Game599GateSence::createScene, nullptr},
+    {Game::fourChoice, Game612GateSence::createScene, Game612GameSence::createScene},
+    {Game::yesNo, Game600GateSence::createScene, Game600GameSence::createScene},
+    {Game::memory, Game599GateSence::createScene, Game599GameSence::createScene},
 
-    {Game::songs, Game602GateSence::createScene, nullptr},
+    {Game::songs, Game602GateSence::createScene, Game602GameSence::createScene},
 
     {Game::riddles, Game598GateSence::createScene, Game598GameSence::createScene},
     {Game::pictureWords, Game601GateSence::createScene, Game601GameSence::createScene},
