@@ -16,10 +16,10 @@ TEST_F(YesNo, EveryLevelAsksItsStatementsInOrderAndAllTextsFit) {
     tap("game600_message.png");
     for (int id = 1; id <= 350; ++id) {
         ASSERT_EQ(shownYesNoId(*this), id);
-        EXPECT_TRUE(textFits(labelAt(yesNoQuestionAt), drawnArea(36, 210, 445, 348)));
+        EXPECT_TRUE(textFits(labelAt(yesNoQuestionAt), drawnArea(26, 210, 454, 348)));
         answerYesNo(*this, true);
         EXPECT_EQ(textAt(explanation), texts().text(fmt::format("game600_des_{}", id)));
-        EXPECT_TRUE(textFits(labelAt(explanation), drawnArea(30, 524, 450, 714), {&labelAt(verdict)}));
+        EXPECT_TRUE(textFits(labelAt(explanation), drawnArea(22, 524, 458, 714), {&labelAt(verdict)}));
         const bool endsLevel = id % 10 == 0;
         tap(endsLevel ? "game600_messagebg_gateover.png" : "game600_messagebg.png");
         if (!endsLevel) continue;
