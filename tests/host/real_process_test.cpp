@@ -11,14 +11,6 @@
 #include "support/app_test.h"
 #include "support/virtual_display.h"
 
-// The Java virtual machine that a test starts in its own process is never unloaded.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n";
-}  // NOLINT
-extern "C" const char* __asan_default_options() {
-    return "handle_segv=0";
-}  // NOLINT
-
 namespace fox::test {
 namespace {
 
@@ -151,26 +143,29 @@ TEST_F(RealProcess, BeingKilledLosesNothingThatWasStored) {
     EXPECT_FALSE(exists(home / "lanternfox/settings.db.damaged-1"));
 }
 
-TEST(JniBridge, AFaultyHostIsSilentAndLeavesNoExceptionPending) {
-    JniBridge(nullptr, "AnyClass").callActivity("isUserAgreeYszc", true);
-
-    void* library = dlopen(JAVA_HOME "/lib/server/libjvm.so", RTLD_NOW);
-    ASSERT_NE(library, nullptr);
+/// Starts Java in this process, calls each faulty host and exits with the number of exceptions left pending.
+/// It exits at once, since the leak checker cannot search a virtual machine's memory.
+[[noreturn]] void callFaultyHosts() {
     std::string classPath = "-Djava.class.path=" + (buildFolder() / "tests/faulty-hosts.jar").string();
     JavaVMOption option{classPath.data(), nullptr};
     JavaVMInitArgs arguments{JNI_VERSION_1_8, 1, &option, JNI_FALSE};
     JavaVM* vm = nullptr;
     JNIEnv* java = nullptr;
-    const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(library, "JNI_CreateJavaVM"));
-    ASSERT_EQ(create(&vm, reinterpret_cast<void**>(&java), &arguments), JNI_OK);
-    ASSERT_NE(java->FindClass("FaultyHosts"), nullptr);
+    void* create = dlsym(dlopen(JAVA_HOME "/lib/server/libjvm.so", RTLD_NOW), "JNI_CreateJavaVM");
+    reinterpret_cast<decltype(&JNI_CreateJavaVM)>(create)(&vm, reinterpret_cast<void**>(&java), &arguments);
+    if (java->FindClass("FaultyHosts") == nullptr) std::abort();
 
+    int pending = 0;
     for (const std::string host :
          {"NoSuchClass", "WithoutGetter", "WithoutMethod", "WithoutActivity", "Throwing"}) {
         JniBridge(vm, "FaultyHosts$" + host).callActivity("isUserAgreeYszc", true);
-        EXPECT_FALSE(java->ExceptionCheck()) << host;
+        pending += java->ExceptionCheck();
     }
-    vm->DestroyJavaVM();
+    std::_Exit(pending);
+}
+
+TEST(JniBridge, AFaultyHostIsSilentAndLeavesNoExceptionPending) {
+    EXPECT_EXIT(callFaultyHosts(), testing::ExitedWithCode(0), testing::Not(HasSubstr("Exception")));
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ public:
     SdlImageDecoder() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
     std::optional<Image> decode(const std::filesystem::path& file) const override {
+        // SDL keeps an error message for each thread, and frees it only for the threads that it has started.
+        thread_local const struct Cleanup {
+            ~Cleanup() { SDL_TLSCleanup(); }
+        } atThreadExit;
         return toImage(Owned<SDL_Surface>(IMG_Load(file.c_str())));
     }
 };
