@@ -54,6 +54,13 @@ public:
     virtual void open(const std::string& url) = 0;
 };
 
+class Http {
+public:
+    virtual ~Http() = default;
+    /// Sends a URL-encoded form and returns at once. Nobody learns whether it arrived.
+    virtual void post(const std::string& url, const std::string& body) = 0;
+};
+
 /// The program that has loaded the app.
 class HostBridge {
 public:
@@ -69,6 +76,7 @@ struct Platform {
     Clock& clock;
     Keyboard& keyboard;
     Browser& browser;
+    Http& http;
     HostBridge& host;
 };
 

@@ -2,8 +2,6 @@
 
 #include "app/routes.h"
 
-#include "app/gate_sence.h"
-#include "app/menu_sence.h"
 #include "games/boards/balls/game_sence35.h"
 #include "games/boards/fruit/game_sence23.h"
 #include "games/boards/lights/game_sence31.h"
@@ -19,7 +17,9 @@
 #include "games/questions/songs/game602_game_sence.h"
 #include "games/questions/yes_no/game600_game_sence.h"
 #include "games/rotation/game_sence33.h"
+#include "games/questions/riddle_library/riddle_library_sence.h"
 #include "levels/level_selection.h"
+#include "user/my_sence.h"
 
 namespace fox::routes {
 namespace {
@@ -72,11 +72,11 @@ ScreenPtr play(Game game, int level) {
 }
 
 ScreenPtr riddleLibrary() {
-    return GateSence::createScene(3, true);
+    return Game616GameSence::createScene();
 }
 
 ScreenPtr userCentre() {
-    return MenuSence::createScene();
+    return MySence::createScene();
 }
 
 }  // namespace fox::routes

@@ -47,7 +47,7 @@ void Driver::shutDown() {
 
 void Driver::launchToLoading() {
     shutDown();
-    engine_.emplace(Platform{*images_, *font_, machine, machine, machine, machine, machine},
+    engine_.emplace(Platform{*images_, *font_, machine, machine, machine, machine, machine, machine},
                     Files(alteredAssets_ ? alteredAssets_->path() : assetFolder(), writable_.path()),
                     sceneSize_);
     files().onMissing([this](const std::string& name) {

@@ -9,7 +9,12 @@
 namespace fox::test {
 
 /// Stands in for the machine around the engine and writes down what the app asks of it.
-struct Recorders : Audio, Clock, Keyboard, Browser, HostBridge {
+struct Recorders : Audio, Clock, Keyboard, Browser, Http, HostBridge {
+    struct Post {
+        std::string url;
+        std::string body;
+    };
+
     /// The music that plays, or empty.
     std::string music;
     bool musicLoops = false;
@@ -21,6 +26,9 @@ struct Recorders : Audio, Clock, Keyboard, Browser, HostBridge {
     std::chrono::system_clock::time_point timeOfDay{std::chrono::seconds(1'700'000'000)};
     bool acceptsText = false;
     std::vector<std::string> openedUrls;
+    std::vector<Post> posts;
+    /// A real client that the posts go on to, if any.
+    Http* network = nullptr;
     std::vector<bool> consentDecisions;
 
     void playMusic(const std::filesystem::path& file, bool loop) override {
@@ -39,6 +47,10 @@ struct Recorders : Audio, Clock, Keyboard, Browser, HostBridge {
     void acceptText(const Rect& /*caret*/) override { acceptsText = true; }
     void refuseText() override { acceptsText = false; }
     void open(const std::string& url) override { openedUrls.push_back(url); }
+    void post(const std::string& url, const std::string& body) override {
+        posts.push_back({url, body});
+        if (network != nullptr) network->post(url, body);
+    }
     void callActivity(const std::string& method, bool argument) override {
         if (method == "isUserAgreeYszc") consentDecisions.push_back(argument);
     }

@@ -7,6 +7,7 @@
 #include "engine/sdl/handles.h"
 #include "engine/sdl/media.h"
 #include "engine/sdl/window.h"
+#include "engine/services/https_client.h"
 #include "engine/widgets/edit_box.h"
 
 namespace fox::sdl {
@@ -35,10 +36,10 @@ std::optional<EditKey> editKeyOf(SDL_Keycode key) {
 
 class Desktop : Clock, Keyboard, Browser {
 public:
-    Desktop(Application& application, HostBridge& host, const DesktopSetup& setup)
+    Desktop(Application& application, Http& http, HostBridge& host, const DesktopSetup& setup)
         : application_(application),
           font_(makeFont(setup.font)),
-          engine_({*images_, *font_, *audio_, *this, *this, *this, host}, {setup.assets, setup.writable},
+          engine_({*images_, *font_, *audio_, *this, *this, *this, http, host}, {setup.assets, setup.writable},
                   setup.scene) {}
 
     void run() {
@@ -193,7 +194,8 @@ void runOnDesktop(Application& application, HostBridge& host, const DesktopSetup
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    Desktop(application, host, setup).run();
+    HttpsClient http;  // Outlives the window, which must not stay open while the last posts finish.
+    Desktop(application, http, host, setup).run();
     SDL_Quit();
 }
 

@@ -14,7 +14,7 @@ struct DesktopSetup {
     Size scene;
 };
 
-/// Runs the app in a window until it quits or the window is closed.
+/// Runs the app in a window until it quits or the window is closed, and then lets posts in flight finish.
 /// Throws `std::runtime_error` if there is no display.
 void runOnDesktop(Application& application, HostBridge& host, const DesktopSetup& setup);
 

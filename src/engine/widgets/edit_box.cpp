@@ -15,6 +15,10 @@ constexpr float caretWidth = 3;
 constexpr Duration caretBlink = 0.5s;
 constexpr Color placeholderColor{112, 112, 112};
 
+bool isControl(char32_t character) {
+    return character < U' ' || (character >= 0x7F && character < 0xA0);
+}
+
 }  // namespace
 
 /// The part of the box in which text can be seen.
@@ -108,7 +112,7 @@ void EditBox::press(EditKey key) {
 
 bool EditBox::insert(const std::string& text) {
     std::u32string added = decodeUtf8(text);
-    std::erase_if(added, [this](char32_t c) { return c < U' ' && !(c == U'\n' && options_.multiline); });
+    std::erase_if(added, [this](char32_t c) { return isControl(c) && !(c == U'\n' && options_.multiline); });
     added.resize(std::min(added.size(), options_.maxCharacters - text_.size()));
     text_.insert(caret_, added);
     caret_ += added.size();
