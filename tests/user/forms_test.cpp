@@ -10,7 +10,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, EveryForm, testing::Values(feedback, correction, deletion, withdrawal),
-                         [](const auto& row) { return row.param.name; });
+                         testing::PrintToStringParamName());
 
 TEST_P(EveryForm, CancelAndTheBackKeyLeaveWithoutATrace) {
     store("user_comment", "旧的");
@@ -39,7 +39,8 @@ TEST_P(EveryForm, CommitsOnceAndIsThenDeadUnderItsDialog) {
     ASSERT_TRUE(shows(form.dialog));
     EXPECT_THAT(picture("resultbg.png").sceneBox().size, IsNear(phoneScene));
 
-    if (form.takesText) write("再来");
+    for (const EditBox* box : shown<EditBox>()) tap(box->sceneBox().origin + fromDesign({10, 10}));
+    type("再来");
     tap(fromPercent(form.commit));
     tap(fromPercent(form.cancel));
     EXPECT_TRUE(shows(form.dialog));

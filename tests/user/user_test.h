@@ -20,14 +20,21 @@ struct Form {
 };
 
 inline constexpr Form feedback{"Feedback", "my_btn_yjfk", true, {30, 37}, {70, 37}, "comment_dialog_bg.png"};
-inline constexpr Form correction{"Correction", "my_btn_xxgz", true, {30, 10}, {70, 10}, "comment_update_dialog_bg.png"};
-inline constexpr Form deletion{"Deletion", "my_btn_xxzx", false, {30, 13}, {70, 13}, "del_account_dialog_bg.png"};
-inline constexpr Form withdrawal{"Withdrawal", "my_btn_chtyyszc", false, {25, 13}, {75, 13}, "my_dialog_bg.png"};
+inline constexpr Form correction{"Correction", "my_btn_xxgz", true,
+                                 {30, 10},     {70, 10},      "comment_update_dialog_bg.png"};
+inline constexpr Form deletion{"Deletion", "my_btn_xxzx", false,
+                               {30, 13},   {70, 13},      "del_account_dialog_bg.png"};
+inline constexpr Form withdrawal{"Withdrawal", "my_btn_chtyyszc", false,
+                                 {25, 13},     {75, 13},          "my_dialog_bg.png"};
+
+inline void PrintTo(const Form& form, std::ostream* out) {
+    *out << form.name;
+}
 
 /// Starts with a player who has agreed to the privacy policy.
 class UserTest : public AppTest {
 protected:
-    static constexpr const char* userId = "1699999999123";
+    static constexpr const char* userId = "1699999999";
 
     UserTest() {
         store("appUseTime_new", 1);

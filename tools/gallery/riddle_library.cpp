@@ -25,7 +25,7 @@ const Tour riddleLibrary("riddle_library", [](Gallery& app) {
     search(app, "白");
     app.tap(*app.pictures("game616_obj_answerbtn.png").at(1));
     app.shoot("game616_answer");
-    search(app, "日梦里的十个灯笼啊");
+    search(app, "色的信号塔");
     app.shoot("game616_nothing_found");
 });
 
