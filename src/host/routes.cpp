@@ -12,12 +12,13 @@
 #include "games/characters/picture_words/game601_game_sence.h"
 #include "games/characters/riddles/game598_game_sence.h"
 #include "games/maps/eater/game_sence4.h"
+#include "games/maps/platformer/game_sence1.h"
 #include "games/questions/four_choice/game612_game_sence.h"
 #include "games/questions/memory/game599_game_sence.h"
+#include "games/questions/riddle_library/riddle_library_sence.h"
 #include "games/questions/songs/game602_game_sence.h"
 #include "games/questions/yes_no/game600_game_sence.h"
 #include "games/rotation/game_sence33.h"
-#include "games/questions/riddle_library/riddle_library_sence.h"
 #include "levels/level_selection.h"
 #include "user/my_sence.h"
 
@@ -53,7 +54,7 @@ constexpr std::array<Screens, 16> table{{
 
     {Game::eater, Game4GateSence::createScene, GameSence4::createScene},
 
-    {Game::platformer, Game1GateSence::createScene, nullptr},
+    {Game::platformer, Game1GateSence::createScene, GameSence1::createScene},
 }};
 
 const Screens& screensOf(Game game) {

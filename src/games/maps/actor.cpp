@@ -4,6 +4,11 @@
 
 namespace fox {
 
+float radiusFor(Size size) {
+    const Size stretched = fromDesign(size);
+    return (stretched.x + stretched.y) / 4;
+}
+
 void Actor::loopFrames(const std::string& prefix, int frames, Duration perFrame) {
     const std::vector<std::string> pictures = numberedPictures(prefix, frames);
     stopActions();

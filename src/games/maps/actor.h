@@ -19,6 +19,9 @@ constexpr Side opposite(Side side) {
     return side == Side::left ? Side::right : Side::left;
 }
 
+/// The radius, in scene units, of a round body that stands for `size` design pixels.
+float radiusFor(Size size);
+
 /// A picture that moves with a body. Velocities are in metres a second.
 class Actor : public Sprite {
 public:

@@ -1,4 +1,5 @@
 #include "games/maps/map_test.h"
+#include "players/climber.h"
 #include "players/diver.h"
 
 namespace fox::test {
@@ -11,8 +12,8 @@ struct Level {
 };
 
 std::vector<Level> everyLevel() {
-    std::vector<Level> levels{{Game::eater, 7, phoneScene}};
-    for (const Game game : {Game::eater}) {
+    std::vector<Level> levels{{Game::eater, 7, phoneScene}, {Game::platformer, 10, phoneScene}};
+    for (const Game game : {Game::eater, Game::platformer}) {
         for (int number = 1; number <= infoOf(game).levels; ++number) levels.push_back({game, number});
     }
     return levels;
@@ -35,7 +36,7 @@ TEST_P(MapLevel, IsWonWithOneFinger) {
     const auto [game, number, scene] = GetParam();
     setSceneSize(scene);
     open(game, number);
-    ASSERT_TRUE(dive());
+    ASSERT_TRUE(game == Game::eater ? dive() : Climber(*this).play());
     ASSERT_TRUE(waitForResult());
     EXPECT_TRUE(shows(number == infoOf(game).levels ? "resultbg_finish.png" : "resultbg_success.png"));
     EXPECT_EQ(stored(fmt::format("finishGateId_game{}", numberOf(game))), number);
@@ -47,9 +48,29 @@ INSTANTIATE_TEST_SUITE_P(Every, MapLevel, testing::ValuesIn(everyLevel()), [](co
                        static_cast<int>(level.scene.x));
 });
 
-using MapDesign = MapTest;
+class PlatformerDesign : public MapTest, public testing::WithParamInterface<int> {};
 
-TEST_F(MapDesign, TheEaterHasPreyToSpareAtEverySizeASafeStartAndRisingGoals) {
+// The platforms are slower on a phone, and so do not get as far.
+TEST_P(PlatformerDesign, EveryLedgeHasAFairWayUpEvenWithEveryWallBroken) {
+    for (const Size scene : {designSize, phoneScene}) {
+        setSceneSize(scene);
+        open(Game::platformer, GetParam());
+        for (const bool withWalls : {true, false}) {
+            const Mountain mountain = Climber(*this).survey(withWalls);
+            for (const Mountain::Ledge& ledge : mountain.ledges()) {
+                EXPECT_NE(ledge.jumpsToExit, Mountain::noWayUp)
+                    << "row " << ledge.top << " from column " << ledge.from << " at width " << scene.x;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, PlatformerDesign, testing::Range(1, infoOf(Game::platformer).levels + 1),
+                         testing::PrintToStringParamName());
+
+using EaterDesign = MapTest;
+
+TEST_F(EaterDesign, EveryLevelHasPreyToSpareAtEverySizeASafeStartAndAHigherGoal) {
     launch();
     int lastGoal = 0;
     for (int level = 1; level <= infoOf(Game::eater).levels; ++level) {

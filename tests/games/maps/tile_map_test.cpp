@@ -36,7 +36,7 @@ TEST(TileMapReader, GivesObjectsTheirLowerLeftCornerAndTheirTypeHoweverItIsSaved
 using UnusableMap = MapTest;
 
 TEST_F(UnusableMap, GivesALostLevelThatThePlayerCanLeave) {
-    for (const MapFormat* format : {&eaterMaps}) {
+    for (const MapFormat* format : {&eaterMaps, &platformerMaps}) {
         const std::string heroless = mapOf(*format, {}, "");
         for (const auto& map : std::vector<std::optional<std::string>>{{}, "<map", twoByTwo, heroless}) {
             replaceAsset(format->fileOf(1), map);

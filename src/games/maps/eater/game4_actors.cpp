@@ -32,8 +32,7 @@ Game4Hero::Game4Hero() : Actor("game4_hero_1.png") {
 }
 
 float Game4Hero::radius() const {
-    const Size size = fromDesign(pictureSize) * growth.scale() * heroBodyFactor;
-    return (size.x + size.y) / 4;
+    return radiusFor(pictureSize * growth.scale() * heroBodyFactor);
 }
 
 void Game4Hero::moveToPoint(Vec2 point) {

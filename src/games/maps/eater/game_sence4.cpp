@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace fox {
 namespace {
 
@@ -15,7 +17,7 @@ constexpr int secondsBetweenPickups = 45;
 constexpr float topBarDepth = 160;  ///< The hero stays below it.
 constexpr float liveMargin = 50;
 constexpr float entryMargin = 40;
-constexpr float pickupSize = 50;
+constexpr Size pickupSize{50, 50};
 constexpr float deathDrift = 200;
 
 /// Where the top bar shows the fish that levels 2 to 5 can eat, in percent of the window.
@@ -64,9 +66,10 @@ void GameSence4::addEnemy(int type, Vec2 corner) {
     const FishType& traits = fishTypes[type - 1];
     const Vec2 centre = fromDesign(corner + traits.picture * traits.scale / 2);
     Game4Enemy* enemy = addNode(std::make_unique<Game4Enemy>(type), inWorld(centre, traits.scale, enemyZ));
-    const Size size = fromDesign(traits.bodySize());
+    const Size size = traits.bodySize();
     const Build build{.kind = enemyKind, .type = b2_dynamicBody, .friction = 1, .sensor = true};
-    enemy->body = traits.round ? addCircle(enemy, (size.x + size.y) / 4, build) : addBox(enemy, size, build);
+    enemy->body =
+        traits.round ? addCircle(enemy, radiusFor(size), build) : addBox(enemy, fromDesign(size), build);
     enemy->moveRandom();
     enemies_.push_back(enemy);
 }
@@ -77,8 +80,7 @@ void GameSence4::addEat() {
     const Vec2 from{worldSize().x / 100 * static_cast<float>(range_random(10, 90)),
                     -entryMargin * designScale().y};
     Game4Eat* pickup = addNode(std::move(eat), inWorld(from, uniformScale(0.5), enemyZ));
-    const Size size = designScale() * pickupSize;
-    pickup->body = addCircle(pickup, (size.x + size.y) / 4,
+    pickup->body = addCircle(pickup, radiusFor(pickupSize),
                              {.kind = pickupKind, .type = b2_dynamicBody, .friction = 1, .sensor = true});
     pickup->moveToUp();
     pickups_.push_back(pickup);
@@ -126,11 +128,7 @@ void GameSence4::take(Game4Eat& pickup) {
 
 void GameSence4::update4Physics() {
     setSceneScrollPosition(hero_->position());
-    keepWhile(pickups_, [this](Game4Eat& pickup) {
-        if (pickup.removed) return false;
-        pickup.removed = !isLive(pickup);
-        return true;
-    });
+    keepWhile(pickups_, [this](Game4Eat& pickup) { return !std::exchange(pickup.removed, !isLive(pickup)); });
     keepWhile(enemies_, [this](Game4Enemy& enemy) {
         if (enemy.eaten) {
             score(enemy);
