@@ -5,9 +5,7 @@
 namespace fox {
 
 Button::Button(const std::string& picture, std::string pressedPicture)
-    : Sprite(picture), normalPicture_(picture), pressedPicture_(std::move(pressedPicture)) {
-    if (!pressedPicture_.empty() && !textures().load(pressedPicture_)) pressedPicture_.clear();
-}
+    : Sprite(picture), normalPicture_(picture), pressedPicture_(std::move(pressedPicture)) {}
 
 void Button::released(Vec2 point) {
     setHeld(false);
@@ -16,6 +14,8 @@ void Button::released(Vec2 point) {
 
 void Button::setHeld(bool held) {
     held_ = held;
+    // Loaded no sooner, since the cache would drop it as unused before the first press anyway.
+    if (held && !pressedPicture_.empty() && !textures().load(pressedPicture_)) pressedPicture_.clear();
     if (!pressedPicture_.empty()) setPicture(held ? pressedPicture_ : normalPicture_);
 }
 
