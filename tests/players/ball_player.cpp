@@ -14,7 +14,7 @@ constexpr float frameTime = 0.025F;
 constexpr float physicsStep = 0.03F;
 constexpr int framesPerDecision = 10;
 constexpr float fingerSpeed = 720;
-constexpr float foresight = 2;
+constexpr int stepsForeseen = 67;  // Two seconds.
 
 constexpr Rect field{{2.5, 2.5}, {475, 643}};
 /// How far a ball's centre is from the middle of a wall that it touches.
@@ -168,7 +168,8 @@ private:
         const Rect& box = rooms_[room].box;
         Vec2 position = ball.position;
         Vec2 velocity = ball.velocity;
-        for (float time = 0; time < foresight; time += physicsStep) {
+        for (int step = 0; step < stepsForeseen; ++step) {
+            const float time = static_cast<float>(step) * physicsStep;
             for (const Axis axis : {&Vec2::x, &Vec2::y}) {
                 const float speed = velocity.*axis;
                 const float side = box.origin.*axis + (speed > 0 ? box.size.*axis : 0);
@@ -215,8 +216,9 @@ private:
         for (const Ball& ball : balls_) foresee(ball, along, arrivals);
 
         std::vector<Arrival> aims{{.place = gap}};
-        for (float place = lowestGap.*along; place <= highestGap.*along; place += surePass)
-            aims.push_back({.place = place});
+        const int places = static_cast<int>((highestGap.*along - lowestGap.*along) / surePass) + 1;
+        for (int i = 0; i < places; ++i)
+            aims.push_back({.place = lowestGap.*along + static_cast<float>(i) * surePass});
         std::ranges::copy_if(arrivals, std::back_inserter(aims), &Arrival::isWelcome);
         return std::ranges::max(aims, {},
                                 [&](const Arrival& aim) { return worthOf(aim, along, gap, arrivals); });

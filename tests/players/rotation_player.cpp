@@ -57,7 +57,7 @@ std::vector<Turn> allTurns() {
 std::vector<Turn> bestCycle(const std::string& board, const std::string& target) {
     static const std::vector<Turn> turns = allTurns();
     const auto gain = [&](int from, int to) {
-        return (board[from] == target[to]) - (board[to] == target[to]);
+        return (board[from] == target[to] ? 1 : 0) - (board[to] == target[to] ? 1 : 0);
     };
 
     std::vector<Turn> best;

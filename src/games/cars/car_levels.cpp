@@ -1,5 +1,7 @@
 #include "games/cars/car_levels.h"
 
+#include "games/common/grid.h"
+
 namespace fox::cars {
 namespace {
 
@@ -117,10 +119,8 @@ const Level* findLevel(int level) {
 }
 
 Vec2 latticePoint(int point) {
-    constexpr int pointsPerRow = 13;
-    constexpr Vec2 first{22, 57};
-    constexpr Vec2 spacing{5.6, -3.4};
-    return first + spacing * Vec2{(point - 1) % pointsPerRow, (point - 1) / pointsPerRow};
+    constexpr Grid lattice{.columns = 13, .first = {22, 57}, .step = {5.6, -3.4}};
+    return lattice.at(point - 1);
 }
 
 CarShape shapeOf(int type) {

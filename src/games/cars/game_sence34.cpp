@@ -20,19 +20,16 @@ constexpr float pullForce = 0x1p64F;
 constexpr float pullFrequency = 5;
 constexpr float pullDampingRatio = 0.7F;
 
-TimedFrame frame() {
-    return {.background = "game34_gamebg.png",
-            .topBarScale = 1.05,
-            .levelAt = Vec2{28, 87},
-            .counter = TimedFrame::Counter::seconds,
-            .counterAt = {72, 87},
-            .backAt = {90, 77}};
-}
+const TimedFrame frame{.background = "game34_gamebg.png",
+                       .topBarScale = 1.05,
+                       .levelAt = Vec2{28, 87},
+                       .counter = TimedFrame::Counter::seconds,
+                       .counterAt = {72, 87},
+                       .backAt = {90, 77}};
 
 }  // namespace
 
-GameSence34::GameSence34(int level)
-    : TimedSence(Game::cars, level, frame()), physics_(pixelsPerMetre, {0, 0}) {
+GameSence34::GameSence34(int level) : DragSence(Game::cars, level, frame), physics_(pixelsPerMetre, {0, 0}) {
     initPhysics();
     initGateInfo(level);
     every(physicsStep, [this] { update4Physics(); });
@@ -73,11 +70,10 @@ b2Body* GameSence34::addBox(Node* picture, Size size) {
     return physics_.addBox(definition, picture, fromDesign(size), material);
 }
 
-void GameSence34::playTouchBegan(const Touch& touch) {
-    if (grab_) return;
-    const b2Vec2 point = physics_.toMetres(touch.point);
+bool GameSence34::dragBegan(Vec2 at) {
+    const b2Vec2 point = physics_.toMetres(at);
     b2Body* car = carAt(point);
-    if (car == nullptr) return;
+    if (car == nullptr) return false;
 
     playEffect("game34_move.mp3");
     // First, because the joint's stiffness follows from the mass, and a static body has none.
@@ -89,10 +85,10 @@ void GameSence34::playTouchBegan(const Touch& touch) {
     pull.target = point;
     pull.maxForce = pullForce;
     b2LinearStiffness(pull.stiffness, pull.damping, pullFrequency, pullDampingRatio, anchor_, car);
-    grab_ = Grab{.finger = touch.finger,
-                 .point = point,
-                 .axis = static_cast<Axis>(PhysicsWorld::pictureOf(car)->tag()),
-                 .joint = static_cast<b2MouseJoint*>(physics_.world().CreateJoint(&pull))};
+    grab_ = {.point = point,
+             .axis = static_cast<Axis>(PhysicsWorld::pictureOf(car)->tag()),
+             .joint = static_cast<b2MouseJoint*>(physics_.world().CreateJoint(&pull))};
+    return true;
 }
 
 b2Body* GameSence34::carAt(b2Vec2 point) {
@@ -103,22 +99,16 @@ b2Body* GameSence34::carAt(b2Vec2 point) {
     return nullptr;
 }
 
-bool GameSence34::isDragging(const Touch& touch) const {
-    return !isOver() && grab_ && grab_->finger == touch.finger;
+void GameSence34::dragMoved(Vec2 to) {
+    const b2Vec2 finger = physics_.toMetres(to);
+    grab_.joint->SetTarget(grab_.axis == Axis::vertical ? b2Vec2{grab_.point.x, finger.y}
+                                                        : b2Vec2{finger.x, grab_.point.y});
 }
 
-void GameSence34::touchMoved(const Touch& touch) {
-    if (!isDragging(touch)) return;
-    const b2Vec2 finger = physics_.toMetres(touch.point);
-    grab_->joint->SetTarget(grab_->axis == Axis::vertical ? b2Vec2{grab_->point.x, finger.y}
-                                                          : b2Vec2{finger.x, grab_->point.y});
-}
-
-void GameSence34::touchEnded(const Touch& touch) {
-    if (!isDragging(touch)) return;
-    grab_->joint->GetBodyB()->SetType(b2_staticBody);
-    physics_.world().DestroyJoint(grab_->joint);
-    grab_.reset();
+void GameSence34::dragEnded() {
+    grab_.joint->GetBodyB()->SetType(b2_staticBody);
+    physics_.world().DestroyJoint(grab_.joint);
+    grab_ = {};
 }
 
 void GameSence34::update4Physics() {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
+#include "games/common/grid.h"
 
 namespace fox {
 namespace {
@@ -21,21 +21,18 @@ const TimedFrame frame{.seconds = 1000,
 /// Where one of the two boards stands, in percent of the window.
 struct BoardLook {
     Place backdrop;
-    Vec2 topLeftCell;
-    Vec2 cellStep;
+    Grid cells;
     double blockScale;
-
-    Vec2 at(int row, int column) const { return topLeftCell + cellStep * Vec2{column, row}; }
 };
 
-constexpr BoardLook targetLook{.backdrop = {.at = {30, 75.7}, .scale = {0.365, 0.4}},
-                               .topLeftCell = {12.8, 87},
-                               .cellStep = {4.3, -2.8},
-                               .blockScale = 0.15};
-constexpr BoardLook playLook{.backdrop = {.at = {50, 30}, .scale = {0.7, 0.722}},
-                             .topLeftCell = {16.8, 50.5},
-                             .cellStep = {8.3, -5.1},
-                             .blockScale = 0.3};
+constexpr BoardLook targetLook{
+    .backdrop = {.at = {30, 75.7}, .scale = {0.365, 0.4}},
+    .cells = {.columns = RotationBoard::side, .first = {12.8, 87}, .step = {4.3, -2.8}},
+    .blockScale = 0.15};
+constexpr BoardLook playLook{
+    .backdrop = {.at = {50, 30}, .scale = {0.7, 0.722}},
+    .cells = {.columns = RotationBoard::side, .first = {16.8, 50.5}, .step = {8.3, -5.1}},
+    .blockScale = 0.3};
 
 std::string blockPicture(int code) {
     return fmt::format("game33_block_{}.png", code);
@@ -43,10 +40,10 @@ std::string blockPicture(int code) {
 
 std::vector<Sprite*> addBoard(Sence& screen, const BoardLook& look, const RotationBoard::Codes& codes) {
     screen.addPicture("game33_blockbg.png", look.backdrop);
-    std::vector<Sprite*> cells;
+    std::vector<Sprite*> cells(codes.size());
     for (int cell = 0; cell < RotationBoard::cellCount; ++cell) {
-        const Vec2 at = look.at(RotationBoard::rowOf(cell), RotationBoard::columnOf(cell));
-        cells.push_back(screen.addPicture(blockPicture(codes[cell]), {.at = at, .scale = look.blockScale}));
+        cells[cell] = screen.addPicture(blockPicture(codes[cell]),
+                                        {.at = look.cells.at(cell), .scale = look.blockScale});
     }
     return cells;
 }
@@ -58,9 +55,14 @@ void blinkOnce(Node* node) {
 
 }  // namespace
 
-GameSence33::GameSence33(int level) : TimedSence(Game::rotation, level, frame), board_(rotationLevel(level)) {
+GameSence33::GameSence33(int level) : TimedSence(Game::rotation, level, frame) {
     // A borrowed background cannot carry the rule.
     addPicture("game33_rule.png", {.at = {50, 61}});
+    initGateInfo(level);
+}
+
+void GameSence33::initGateInfo(int level) {
+    board_ = RotationBoard(rotationLevel(level));
     addBlock();
     addDirectionBtn();
 }
@@ -83,13 +85,12 @@ void GameSence33::timeIsUp() {
 
 void GameSence33::playTouchBegan(const Touch& touch) {
     if (state() != State::playing) return;
-    const auto button =
-        std::ranges::find_if(buttons_, [&](const auto& each) { return each.node->isHit(touch.point); });
-    if (button != buttons_.end()) turn(button->direction);
-
-    // A blinking cell takes a tap while it is dark too.
-    const auto cell = std::ranges::find_if(cells_, [&](Sprite* each) { return each->holds(touch.point); });
-    if (cell != cells_.end()) select(static_cast<int>(cell - cells_.begin()));
+    for (const DirectionButton& button : buttons_) {
+        if (!button.node->isHit(touch.point)) continue;
+        turn(button.direction);
+        break;
+    }
+    if (const auto cell = firstHolding(cells_, touch.point)) select(*cell);
 }
 
 void GameSence33::select(int cell) {
@@ -100,11 +101,10 @@ void GameSence33::select(int cell) {
         if (RotationBoard::rowOf(other) == row_ || RotationBoard::columnOf(other) == column_)
             blinkOnce(cells_[other]);
     }
-    showDirectionBtn();
+    showDirectionBtn(playLook.cells.at(cell));
 }
 
-void GameSence33::showDirectionBtn() {
-    const Vec2 cell = playLook.at(row_, column_);
+void GameSence33::showDirectionBtn(Vec2 cell) {
     const std::array<Vec2, 4> upDownLeftRight{{{cell.x, 56.5}, {cell.x, 3.5}, {7, cell.y}, {93, cell.y}}};
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i].node->setVisible(true);

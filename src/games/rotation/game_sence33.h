@@ -23,13 +23,15 @@ private:
         Node* node = nullptr;
     };
 
+    void initGateInfo(int level);
     void addBlock();
     void addDirectionBtn();
     void playTouchBegan(const Touch& touch) override;
     void timeIsUp() override;
 
     void select(int cell);
-    void showDirectionBtn();
+    /// At the ends of the row and the column of `cell`, which is in percent of the window.
+    void showDirectionBtn(Vec2 cell);
     /// Turns the selected row or column.
     void turn(Direction direction);
 

@@ -25,6 +25,7 @@ public:
     static constexpr int rowOf(int cell) { return cell / side; }
     static constexpr int columnOf(int cell) { return cell % side; }
 
+    RotationBoard() = default;
     explicit RotationBoard(const RotationLevel& level);
 
     const Codes& target() const { return target_; }
@@ -40,8 +41,8 @@ private:
     /// Moves each block of the line that begins at `first` on by `step`; the last comes round to `first`.
     void rotate(int first, int step);
 
-    Codes target_;
-    Codes current_;
+    Codes target_{};
+    Codes current_{};
 };
 
 }  // namespace fox

@@ -4,7 +4,7 @@
 
 #include "games/boards/balls/game_sence35.h"
 #include "players/ball_player.h"
-#include "support/app_test.h"
+#include "support/timed_test.h"
 
 namespace fox::test {
 namespace {
@@ -14,13 +14,8 @@ using balls::MoveWalls;
 /// The first level of each of the fifteen layouts.
 constexpr std::array levelOfLayout{1, 2, 3, 4, 5, 6, 10, 12, 14, 20, 17, 19, 21, 31, 32};
 
-class Balls : public AppTest {
+class Balls : public TimedTest {
 protected:
-    std::vector<Vec2> placesOf(const std::string& prefix) const {
-        std::vector<Vec2> places;
-        for (const Sprite* sprite : pictures(prefix)) places.push_back(sprite->position());
-        return places;
-    }
     std::vector<Vec2> moveWalls() const { return placesOf("game35_movewall_"); }
 
     /// Puts one horizontal wall right across the field, in the one move that may overshoot.
@@ -59,10 +54,8 @@ protected:
             EXPECT_TRUE(std::ranges::any_of(
                 homes, [ball](const Sprite* zone) { return zone->holds(ball->position()); }));
         }
-        wait(1s);
+        expectPassed(Game::balls, level);
         EXPECT_THAT(takeEffects(), ElementsAre("ef_clear.mp3", "result_success.mp3"));
-        EXPECT_TRUE(shows(level == 63 ? "resultbg_finish.png" : "resultbg_success.png"));
-        EXPECT_EQ(stored("finishGateId_game35"), level);
     }
 };
 
@@ -123,12 +116,12 @@ TEST_F(Balls, NoDragGetsABallOutOfTheField) {
         press(designSize / 2);
         for (int stroke = 0; stroke < 1000; ++stroke) {
             jerkTo({random() % 480, random() % 800}, 0.025s);
-            // Open the gaps at the border, then close them on any ball that has entered. Walls pass their bounds
-            // in one move only, so the finger darts back before each.
+            // Open the gaps at the border, then close them on any ball that has entered. Walls pass their
+            // bounds in one move only, so the finger darts back before each.
             const Vec2 corner{random() % 2 == 0 ? 49 : 431, random() % 2 == 0 ? 49 : 591};
             const Vec2 outwards{corner.x < 240 ? -1 : 1, corner.y < 400 ? -1 : 1};
             jerkTo(corner, 0.15s);
-            for (float closed = 60; closed < 120; closed += 10) {
+            for (const float closed : {60.F, 70.F, 80.F, 90.F, 100.F, 110.F}) {
                 slide(corner);
                 jerkTo(corner + outwards * closed, 0.025s);
             }

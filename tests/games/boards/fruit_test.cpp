@@ -2,14 +2,14 @@
 
 #include "games/boards/fruit/game_sence23.h"
 #include "players/fruit_player.h"
-#include "support/app_test.h"
+#include "support/timed_test.h"
 
 namespace fox::test {
 namespace {
 
 const std::string bubble = "game23_qipao.png";
 
-class FruitGame : public AppTest {
+class FruitGame : public TimedTest {
 protected:
     static Vec2 centreOf(int cell) { return GameSence23::centreOf(cell); }
 
@@ -21,7 +21,6 @@ protected:
         for (const Sprite* sprite : pictures(bubble)) cells.push_back(sprite->tag());
         return cells;
     }
-    float timeLeft() const { return shown<ProgressBar>().front()->percentage(); }
 
     void winLevel(int level) {
         SCOPED_TRACE(level);
@@ -29,9 +28,7 @@ protected:
         ASSERT_TRUE(player.playLevel());
         EXPECT_GT(timeLeft(), 0);
         EXPECT_GE(player.shownScore(), 1350 + 300 * level);
-        wait(1s);
-        EXPECT_TRUE(shows(level == 70 ? "resultbg_finish.png" : "resultbg_success.png"));
-        EXPECT_EQ(stored("finishGateId_game23"), level);
+        expectPassed(Game::fruit, level);
     }
 
     FruitPlayer player{*this};

@@ -1,10 +1,10 @@
 #include "players/lights_player.h"
-#include "support/app_test.h"
+#include "support/timed_test.h"
 
 namespace fox::test {
 namespace {
 
-class Lights : public AppTest {
+class Lights : public TimedTest {
 protected:
     /// A character for each visible light, row by row: `*` on, `.` off and `~` fading.
     std::string shownLights() const {
@@ -24,9 +24,7 @@ TEST_F(Lights, EveryLevelCanBeWon) {
         SCOPED_TRACE(level);
         open(Game::lights, level);
         solveLights(*this);
-        wait(1s);
-        EXPECT_TRUE(shows(level < 60 ? "resultbg_success.png" : "resultbg_finish.png"));
-        EXPECT_EQ(stored("finishGateId_game31"), level);
+        expectPassed(Game::lights, level);
     }
 }
 

@@ -1,12 +1,12 @@
 #include <cstdlib>
 
 #include "players/swap_player.h"
-#include "support/app_test.h"
+#include "support/timed_test.h"
 
 namespace fox::test {
 namespace {
 
-class PictureSwap : public AppTest {
+class PictureSwap : public TimedTest {
 protected:
     void start(int level) {
         open(Game::pictureSwap, level);
@@ -16,11 +16,7 @@ protected:
 
     const std::string& clock() const { return textAt({65.75, 87}); }
 
-    std::vector<Vec2> deal() const {
-        std::vector<Vec2> places;
-        for (const Sprite* piece : pictures("game14_1.jpg")) places.push_back(piece->position());
-        return places;
-    }
+    std::vector<Vec2> deal() const { return placesOf("game14_1.jpg"); }
 };
 
 TEST_F(PictureSwap, EveryLevelCanBeWon) {
@@ -30,10 +26,8 @@ TEST_F(PictureSwap, EveryLevelCanBeWon) {
         start(level);
         EXPECT_EQ(pictures("game14_" + std::to_string(level) + ".jpg").size(), 24);
         solvePictureSwap(*this);
-        wait(1s);
+        expectPassed(Game::pictureSwap, level);
         EXPECT_EQ(std::ranges::count(takeEffects(), "ef_win.mp3"), 1);
-        EXPECT_TRUE(shows(level < 12 ? "resultbg_success.png" : "resultbg_finish.png"));
-        EXPECT_EQ(stored("finishGateId_game14"), level);
     }
 }
 
@@ -126,7 +120,7 @@ double difference(const Image& picture, int piece, int other) {
             const auto* a = pixel(piece, x, y);
             const auto* b = pixel(other, x, y);
             ++all;
-            different += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > plainly;
+            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > plainly) ++different;
         }
     }
     return static_cast<double>(different) / all;

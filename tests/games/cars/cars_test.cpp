@@ -1,29 +1,23 @@
 #include <random>
 
-#include "games/cars/game_sence34.h"
 #include "players/car_player.h"
-#include "support/app_test.h"
+#include "support/timed_test.h"
 
 namespace fox::test {
 namespace {
 
-using State = TimedSence::State;
-
 constexpr Vec2 exitAt{55.6, 63.5};
 
-class Cars : public AppTest {
+class Cars : public TimedTest {
 protected:
     Sprite& hero() const { return picture("game34_car1.png"); }
     /// The one other car of level 1, which lies across the player's way.
     Sprite& blocker() const { return picture("game34_car10.png"); }
-    State state() const { return screen<GameSence34>().state(); }
 
     void winLevel(int level) {
         open(Game::cars, level);
         for (const CarSlide& slide : solveCars(*this)) playSlide(*this, slide);
-        wait(1s);
-        EXPECT_TRUE(shows(level == 48 ? "resultbg_finish.png" : "resultbg_success.png"));
-        EXPECT_EQ(stored("finishGateId_game34"), level);
+        expectPassed(Game::cars, level);
     }
 };
 
@@ -125,8 +119,8 @@ TEST_F(Cars, WildDragsLeaveEveryCarInItsLaneAndClearOfTheOthers) {
     for (const int level : {6, 23, 41, 47}) {
         open(Game::cars, level);
         const std::vector<Sprite*> cars = pictures("game34_car");
-        std::vector<Vec2> starts;
-        for (const Sprite* car : cars) starts.push_back(car->position());
+        const std::vector<Vec2> starts = placesOf("game34_car");
+        const Rect board{fromPercent({14.5, 11.5}), fromPercent({83, 50})};
 
         for (int move = 0; move < 600 && state() == State::playing; ++move) {
             const std::size_t index = random() % cars.size();
@@ -140,7 +134,7 @@ TEST_F(Cars, WildDragsLeaveEveryCarInItsLaneAndClearOfTheOthers) {
 
             const Vec2 moved = car.position() - starts[index];
             ASSERT_LT(std::abs(car.size().x > car.size().y ? moved.y : moved.x), 1) << level << ", " << move;
-            ASSERT_TRUE(Rect(fromPercent({14.5, 11.5}), fromPercent({83, 50})).contains(car.box()));
+            ASSERT_TRUE(board.contains(car.box()));
             for (const Sprite* other : cars) {
                 const Size shared = car.box().intersection(other->box()).size;
                 ASSERT_TRUE(other == &car || std::min(shared.x, shared.y) < 1) << level << ", " << move;

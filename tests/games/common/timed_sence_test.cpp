@@ -1,13 +1,13 @@
 #include "games/common/timed_sence.h"
 
 #include "players/lights_player.h"
-#include "support/app_test.h"
+#include "support/timed_test.h"
 
 namespace fox::test {
 namespace {
 
 /// The frame, mostly as the lights puzzle uses it.
-class TimedPlay : public AppTest {
+class TimedPlay : public TimedTest {
 protected:
     void pass(int level) {
         open(Game::lights, level);
@@ -17,7 +17,6 @@ protected:
     }
 
     int level() const { return screen<TimedSence>().id(); }
-    float timeLeft() const { return shown<ProgressBar>().at(0)->percentage(); }
     int progress() { return stored("finishGateId_game31"); }
 };
 

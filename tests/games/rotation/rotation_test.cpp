@@ -1,10 +1,10 @@
 #include "players/rotation_player.h"
-#include "support/app_test.h"
+#include "support/timed_test.h"
 
 namespace fox::test {
 namespace {
 
-class Rotation : public AppTest {
+class Rotation : public TimedTest {
 protected:
     const std::string& steps() const { return textAt({79.75, 65}); }
 
@@ -21,9 +21,7 @@ TEST_P(RotationLevels, CanBeWon) {
     const int level = GetParam();
     open(Game::rotation, level);
     solveRotation(*this);
-    wait(1s);
-    EXPECT_TRUE(shows(level < 18 ? "resultbg_success.png" : "resultbg_finish.png"));
-    EXPECT_EQ(stored("finishGateId_game33"), level);
+    expectPassed(Game::rotation, level);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RotationLevels, testing::Range(1, 19), testing::PrintToStringParamName());

@@ -30,16 +30,14 @@ constexpr int ballGroup = -1;
 constexpr int ballZ = 1;
 constexpr int wallZ = 2;
 
-TimedFrame frame() {
-    return {.background = "game35_gamebg.png",
-            .topBarScale = {1, 1.07},
-            .barY = 94,
-            .levelAt = Vec2{25, 87},
-            .counter = TimedFrame::Counter::seconds,
-            .counterAt = {62, 87},
-            .backAt = {90, 87},
-            .z = 3};
-}
+const TimedFrame frame{.background = "game35_gamebg.png",
+                       .topBarScale = {1, 1.07},
+                       .barY = 94,
+                       .levelAt = Vec2{25, 87},
+                       .counter = TimedFrame::Counter::seconds,
+                       .counterAt = {62, 87},
+                       .backAt = {90, 87},
+                       .z = 3};
 
 b2FixtureDef frictionless() {
     b2FixtureDef material;
@@ -51,7 +49,7 @@ b2FixtureDef frictionless() {
 }  // namespace
 
 GameSence35::GameSence35(int level)
-    : TimedSence(Game::balls, level, frame()),
+    : DragSence(Game::balls, level, frame),
       physics_(pixelsPerMetre, {0, 0}),
       moveWalls_(fromDesign(designSize)) {
     for (const balls::Wall& wall : border) addWall(wall);
@@ -118,25 +116,21 @@ void GameSence35::addBall(const balls::Ball& ball) {
     balls_.back()->CreateFixture(&material);
 }
 
-void GameSence35::playTouchBegan(const Touch& touch) {
-    if (!drag_) drag_ = touch;
+bool GameSence35::dragBegan(Vec2 point) {
+    lastTouch_ = point;
+    return true;
 }
 
-void GameSence35::touchMoved(const Touch& touch) {
-    if (isOver() || !drag_ || drag_->finger != touch.finger) return;
-    moveWalls_.drag(touch.point - drag_->point);
-    drag_ = touch;
+void GameSence35::dragMoved(Vec2 point) {
+    moveWalls_.drag(point - lastTouch_);
+    lastTouch_ = point;
     for (std::size_t i = 0; i < moveWallBodies_.size(); ++i)
         moveWallBodies_[i]->SetTransform(physics_.toMetres(moveWalls_.walls()[i].position), 0);
     physics_.placePictures();
 }
 
-void GameSence35::touchEnded(const Touch& touch) {
-    if (drag_ && drag_->finger == touch.finger) drag_.reset();
-}
-
 void GameSence35::secondPassed() {
-    TimedSence::secondPassed();
+    DragSence::secondPassed();
     if (state() != State::playing || remaining() % secondsPerNudge != 0) return;
     for (b2Body* ball : balls_) {
         const b2Vec2 before = ball->GetLinearVelocity();

@@ -1,25 +1,20 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "games/boards/balls/ball_levels.h"
 #include "games/boards/balls/ball_rules.h"
+#include "games/common/drag_sence.h"
 #include "games/common/physics_world.h"
-#include "games/common/timed_sence.h"
 
 namespace fox {
 
 /// The colour-sorting puzzle: balls bounce for ever, and the player slides the gaps in the walls until every
 /// ball is in a zone of its colour. The tag of a ball's or a zone's picture is its colour.
-class GameSence35 : public TimedSence {
+class GameSence35 : public DragSence {
 public:
     static ScreenPtr createScene(int level) { return std::make_unique<GameSence35>(level); }
     explicit GameSence35(int level);
-
-    void touchMoved(const Touch& touch) override;
-    void touchEnded(const Touch& touch) override;
-    void touchCancelled(const Touch& touch) override { touchEnded(touch); }
 
 private:
     void initGateInfo(int level);
@@ -31,7 +26,8 @@ private:
     b2Body* addWallBody(const std::string& picture, Vec2 at, Size size);
     void addBall(const balls::Ball& ball);
 
-    void playTouchBegan(const Touch& touch) override;
+    bool dragBegan(Vec2 point) override;
+    void dragMoved(Vec2 point) override;
     void secondPassed() override;
     void update4Physics();
     bool isHome(b2Body* ball) const;
@@ -42,8 +38,7 @@ private:
     balls::MoveWalls moveWalls_;
     std::vector<b2Body*> moveWallBodies_;  ///< In the order of `moveWalls_`.
     int steps_ = 0;
-    /// The finger that moves the walls, and where it last was.
-    std::optional<Touch> drag_;
+    Vec2 lastTouch_;
 };
 
 }  // namespace fox

@@ -61,6 +61,10 @@ std::set<int> initHasFeatureItemNoList(int level) {
     return cells;
 }
 
+Feature getInitFeatureId(int cell, const std::set<int>& featured, int level) {
+    return featured.contains(cell) ? drawFeature(level) : Feature::plain;
+}
+
 }  // namespace
 
 bool FruitBoard::isNear(int a, int b) {
@@ -71,7 +75,7 @@ FruitBoard::FruitBoard(int level) : level_(level) {
     const std::set<int> featured = initHasFeatureItemNoList(level);
     for (int cell = 1; cell <= cellCount; ++cell) {
         const int type = drawType();
-        cells_[cell - 1] = Fruit{type, featured.contains(cell) ? drawFeature(level) : Feature::plain};
+        cells_[cell - 1] = Fruit{type, getInitFeatureId(cell, featured, level)};
     }
 }
 

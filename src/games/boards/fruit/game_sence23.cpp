@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "games/common/grid.h"
+
 namespace fox {
 namespace {
 
@@ -18,7 +20,7 @@ const TimedFrame frame{.seconds = 180,
                        .z = 3};
 
 // In percent of the window.
-constexpr Vec2 cellPitch{12.5, 7.5};
+constexpr Grid cells{.columns = FruitBoard::columns, .first = {12.5, 7.5}, .step = {12.5, 7.5}};
 constexpr float newFruitY = 65;
 constexpr float bannerY = 45;
 constexpr Vec2 praiseAt{50, 35};
@@ -31,18 +33,14 @@ constexpr int passPicture = 0;
 
 }  // namespace
 
-ScreenPtr GameSence23::createScene(int level) {
-    return std::make_unique<GameSence23>(level);
-}
-
-GameSence23::GameSence23(int level) : TimedSence(Game::fruit, level, frame), board_(level) {
+GameSence23::GameSence23(int level) : DragSence(Game::fruit, level, frame), board_(level) {
     addCounter("game_target.png", {50, 82}, board_.target());
     scoreLabel_ = addCounter("game_money.png", {80, 82}, board_.score());
     gateInfoRun();
 }
 
 Vec2 GameSence23::centreOf(int cell) {
-    return fromPercent(cellPitch * Vec2{FruitBoard::columnOf(cell), FruitBoard::rowOf(cell)});
+    return fromPercent(cells.at(cell - 1));
 }
 
 Node* GameSence23::genGateInfoPic(const std::string& digitPrefix) {
@@ -93,29 +91,30 @@ void GameSence23::addFruit(int cell, Vec2 point) {
 }
 
 void GameSence23::secondPassed() {
-    if (phase_ == Phase::playing) TimedSence::secondPassed();
+    if (phase_ == Phase::playing) DragSence::secondPassed();
 }
 
 void GameSence23::touchBegan(const Touch& touch) {
     // While one finger draws a chain, the others reach nothing, not even the back button.
-    if (!buildsChain(finger_)) TimedSence::touchBegan(touch);
+    if (!isDragging()) DragSence::touchBegan(touch);
 }
 
-void GameSence23::playTouchBegan(const Touch& touch) {
-    if (phase_ == Phase::tutorial && tutorial_->holds(touch.point)) {
+bool GameSence23::dragBegan(Vec2 point) {
+    if (phase_ == Phase::tutorial && tutorial_->holds(point)) {
         playClick();
         std::exchange(tutorial_, nullptr)->remove();
         startPlay();
-    } else if (const auto cell = cellOfFruitAt(touch.point); cell && !board_.isTargetReached()) {
-        finger_ = touch.finger;
-        board_.beginChain(*cell);
-        addQiPao(*cell);
+        return false;
     }
+    const std::optional<int> cell = cellOfFruitAt(point);
+    if (!cell || board_.isTargetReached()) return false;
+    board_.beginChain(*cell);
+    addQiPao(*cell);
+    return true;
 }
 
-void GameSence23::touchMoved(const Touch& touch) {
-    if (!buildsChain(touch.finger)) return;
-    const std::optional<int> cell = cellOfFruitAt(touch.point);
+void GameSence23::dragMoved(Vec2 point) {
+    const std::optional<int> cell = cellOfFruitAt(point);
     if (!cell) return;
     switch (board_.dragTo(*cell)) {
         case FruitBoard::Step::none: break;
@@ -124,22 +123,16 @@ void GameSence23::touchMoved(const Touch& touch) {
             playEffect("ef_unselected.mp3");
             removeNewestQiPao();
             break;
-        case FruitBoard::Step::closedLoop: boon(); break;
+        case FruitBoard::Step::closedLoop:
+            letGo();
+            boon();
+            break;
     }
 }
 
-void GameSence23::touchEnded(const Touch& touch) {
-    if (buildsChain(touch.finger)) boon();
-}
-
-void GameSence23::touchCancelled(const Touch& touch) {
-    if (!buildsChain(touch.finger)) return;
+void GameSence23::dragCancelled() {
     board_.dropChain();
     removeAllQiPao();
-}
-
-bool GameSence23::buildsChain(int finger) const {
-    return !board_.chain().empty() && finger == finger_ && !isOver();
 }
 
 std::optional<int> GameSence23::cellOfFruitAt(Vec2 point) const {

@@ -6,28 +6,28 @@
 
 #include "games/boards/fruit/fruit_board.h"
 #include "games/boards/fruit/game23_fruit.h"
-#include "games/common/timed_sence.h"
+#include "games/common/drag_sence.h"
 
 namespace fox {
 
 /// The fruit game: drag through neighbouring fruits of one type to clear them, and reach the target in time.
-class GameSence23 : public TimedSence {
+class GameSence23 : public DragSence {
 public:
-    static ScreenPtr createScene(int level);
+    static ScreenPtr createScene(int level) { return std::make_unique<GameSence23>(level); }
     explicit GameSence23(int level);
 
     /// In scene units.
     static Vec2 centreOf(int cell);
 
     void touchBegan(const Touch& touch) override;
-    void touchMoved(const Touch& touch) override;
-    void touchEnded(const Touch& touch) override;
-    void touchCancelled(const Touch& touch) override;
 
 private:
     enum class Phase { intro, tutorial, playing };
 
-    void playTouchBegan(const Touch& touch) override;
+    bool dragBegan(Vec2 point) override;
+    void dragMoved(Vec2 point) override;
+    void dragEnded() override { boon(); }
+    void dragCancelled() override;
     void secondPassed() override;
 
     Node* genGateInfoPic(const std::string& digitPrefix);
@@ -37,8 +37,6 @@ private:
     void addItem();
     void addFruit(int cell, Vec2 point);
 
-    /// Whether `finger` is drawing a chain that can still count.
-    bool buildsChain(int finger) const;
     std::optional<int> cellOfFruitAt(Vec2 point) const;
     void addQiPao(int cell);
     void removeNewestQiPao();
@@ -52,8 +50,6 @@ private:
 
     FruitBoard board_;
     Phase phase_ = Phase::intro;
-    /// The finger that began the chain, while there is one.
-    int finger_ = 0;
     std::map<int, Game23Fruit*> fruits_;  ///< By cell.
     std::vector<Node*> bubbles_;          ///< One for each link, oldest first.
     Label* scoreLabel_ = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "games/common/grid.h"
+
 namespace fox {
 namespace {
 
@@ -30,31 +32,36 @@ std::vector<std::string> lightFrames() {
 
 }  // namespace
 
-GameSence31::GameSence31(int level) : TimedSence(Game::lights, level, frame), board_(lightLevel(level)) {
-    addLight();
+GameSence31::GameSence31(int level) : TimedSence(Game::lights, level, frame) {
+    initGateInfo(level);
+}
+
+void GameSence31::initGateInfo(int level) {
+    board_ = LightBoard(lightLevel(level));
+    if (board_.cellCount() > 0) addLight();
 }
 
 void GameSence31::addLight() {
     const std::vector<std::string> frames = lightFrames();
-    const int columns = board_.columns();
+    const Grid grid{
+        .columns = board_.columns(),
+        .first = {leftColumnX.at(board_.columns() - smallestSide), topRowY.at(board_.rows() - smallestSide)},
+        .step = cellStep};
     for (int cell = 0; cell < board_.cellCount(); ++cell) {
-        const Vec2 first{leftColumnX.at(columns - smallestSide), topRowY.at(board_.rows() - smallestSide)};
         const Light light = board_.at(cell);
         lights_.push_back(addPicture(light == Light::on ? frames.front() : frames.back(),
-                                     {.at = first + cellStep * Vec2{cell % columns, cell / columns},
-                                      .scale = 0.6,
-                                      .visible = light != Light::hidden}));
+                                     {.at = grid.at(cell), .scale = 0.6, .visible = light != Light::hidden}));
     }
 }
 
 void GameSence31::playTouchBegan(const Touch& touch) {
     if (state() != State::playing) return;
-    const auto hit = std::ranges::find_if(lights_, [&](Sprite* light) { return light->isHit(touch.point); });
-    if (hit == lights_.end()) return;
+    const std::optional<int> hit = firstHolding(lights_, touch.point);
+    if (!hit || board_.at(*hit) == Light::hidden) return;
 
     playEffect("game31_click.mp3");
     countMove();
-    for (const int cell : board_.tap(static_cast<int>(hit - lights_.begin()))) changeLight(cell);
+    for (const int cell : board_.tap(*hit)) changeLight(cell);
     if (board_.isGameFinish()) win();
 }
 

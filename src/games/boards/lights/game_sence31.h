@@ -14,6 +14,7 @@ public:
     explicit GameSence31(int level);
 
 private:
+    void initGateInfo(int level);
     void addLight();
     void playTouchBegan(const Touch& touch) override;
     void timeIsUp() override;

@@ -3,13 +3,23 @@
 #include <algorithm>
 
 namespace fox {
+namespace {
+
+LightBoard::Light lightOf(char mark) {
+    switch (mark) {
+        case '*': return LightBoard::Light::on;
+        case '.': return LightBoard::Light::off;
+        default: return LightBoard::Light::hidden;
+    }
+}
+
+}  // namespace
 
 LightBoard::LightBoard(const LightLevel& level)
     : rows_(static_cast<int>(level.size())),
       columns_(level.empty() ? 0 : static_cast<int>(level.front().size())) {
     for (const std::string_view row : level) {
-        for (const char mark : row)
-            lights_.push_back(mark == '*' ? Light::on : mark == '.' ? Light::off : Light::hidden);
+        for (const char mark : row) lights_.push_back(lightOf(mark));
     }
 }
 

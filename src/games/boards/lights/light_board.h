@@ -18,6 +18,7 @@ class LightBoard {
 public:
     enum class Light { hidden, on, off };
 
+    LightBoard() = default;
     explicit LightBoard(const LightLevel& level);
 
     int rows() const { return rows_; }
@@ -30,8 +31,8 @@ public:
     bool isGameFinish() const;
 
 private:
-    int rows_;
-    int columns_;
+    int rows_ = 0;
+    int columns_ = 0;
     std::vector<Light> lights_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
+#include "games/common/grid.h"
 
 namespace fox {
 namespace {
@@ -17,14 +17,11 @@ const TimedFrame frame{.background = "game14_gamebg.png",
 
 // In design pixels, which are also the picture's.
 constexpr Size pieceSize{100, 100};
-constexpr Vec2 topLeftCell{90, 570};
+/// The top left corners of the pieces, from the picture's own.
+constexpr Grid cuts{.columns = SwapBoard::columns, .step = pieceSize};
+constexpr Grid cells{.columns = SwapBoard::columns, .first = {90, 570}, .step = {pieceSize.x, -pieceSize.y}};
 
 constexpr Duration swapTime = 1s;
-
-/// The column and the row of a cell, or of a piece in its picture.
-Vec2 gridPlace(int number) {
-    return {number % SwapBoard::columns, number / SwapBoard::columns};
-}
 
 }  // namespace
 
@@ -44,11 +41,9 @@ void GameSence14::playTouchBegan(const Touch& touch) {
     if (startButton_->isHit(touch.point)) {
         playClick();
         startGame();
-        return;
+    } else if (const auto piece = firstHolding(pieces_, touch.point)) {
+        pieceTapped(*piece);
     }
-    // The selected piece blinks, and takes a tap while it is dark too.
-    const auto hit = std::ranges::find_if(pieces_, [&](Sprite* piece) { return piece->holds(touch.point); });
-    if (hit != pieces_.end()) pieceTapped(static_cast<int>(hit - pieces_.begin()));
 }
 
 void GameSence14::startGame() {
@@ -67,12 +62,12 @@ void GameSence14::initObjData() {
 
 void GameSence14::addMoveSprite(int piece) {
     Sprite* sprite = addPicture(picture_, {.at = atPoint(placeOf(piece))});
-    sprite->crop({gridPlace(piece) * pieceSize, pieceSize});
+    sprite->crop({cuts.at(piece), pieceSize});
     pieces_.push_back(sprite);
 }
 
 Vec2 GameSence14::placeOf(int piece) const {
-    return fromDesign(topLeftCell + gridPlace(board_.cellOf(piece)) * Vec2{pieceSize.x, -pieceSize.y});
+    return fromDesign(cells.at(board_.cellOf(piece)));
 }
 
 void GameSence14::pieceTapped(int piece) {
