@@ -91,7 +91,7 @@ std::vector<std::string> offeredTitles(const Driver& app) {
 
 std::string nameSong(Driver& app, const std::string& title, bool rightly) {
     const std::vector<std::string> titles = offeredTitles(app);
-    const std::string chosen = rightly ? title : titles.at(titles.front() == title ? 1 : 0);
+    std::string chosen = rightly ? title : titles.at(titles.front() == title ? 1 : 0);
     app.tapText(chosen);
     app.wait(1.55s);
     return chosen;

@@ -16,6 +16,11 @@ inline Rect insideOf(const Node& panel, Vec2 rim = {}) {
     return {box.origin + fromDesign(rim), box.size - fromDesign(rim) * 2};
 }
 
+/// A part of a picture that has no node of its own, by its edges in design pixels from the top left.
+inline Rect drawnArea(float left, float top, float right, float bottom) {
+    return {fromDesign({left, designSize.y - bottom}), fromDesign({right - left, bottom - top})};
+}
+
 /// Whether the player can read all of a label, as the real font lays it out: it has a text, every character
 /// has a glyph, its text box cuts no line off, and the text stays inside `room` and clear of `obstacles`.
 ///

@@ -1,9 +1,5 @@
 #include "games/characters/answer_sence.h"
 
-#include <fmt/core.h>
-
-#include <cstdlib>
-
 namespace fox {
 namespace {
 
@@ -40,10 +36,6 @@ AnswerSence::AnswerSence(const AnswerStyle& style, int level, Characters answer,
     every(style.tick, [this] { tick(); });
 }
 
-std::string AnswerSence::asset(const std::string& ending) const {
-    return fmt::format("game{}_{}", numberOf(game()), ending);
-}
-
 Sprite* AnswerSence::addStyled(const AnswerStyle::Picture& picture) {
     return addPicture(picture.name, {.at = picture.at, .scale = picture.scale});
 }
@@ -60,7 +52,9 @@ void AnswerSence::addTargetFontBgAndLabel() {
         const int tag = slot + 1;
         slots_.push_back(
             {addPicture(asset("target_font_bg.png"), {.at = at, .scale = look.scale, .tag = tag}),
-             addLabel("", {.at = at, .size = 90, .scale = 0.5, .color = look.color, .tag = tag, .visible = false})});
+             addLabel(
+                 "",
+                 {.at = at, .size = 90, .scale = 0.5, .color = look.color, .tag = tag, .visible = false})});
     }
 }
 
@@ -71,7 +65,8 @@ void AnswerSence::addSelectFontBgAndLabel() {
         const int tag = tile + 1;
         tiles_.push_back(
             {addPicture(asset("select_font_bg.png"), {.at = at, .scale = look.scale, .tag = tag}),
-             addLabel(sheet_.tileText(tile), {.at = at, .size = 60, .scale = 0.5, .color = look.color, .tag = tag})});
+             addLabel(sheet_.tileText(tile),
+                      {.at = at, .size = 60, .scale = 0.5, .color = look.color, .tag = tag})});
     }
 }
 
@@ -79,7 +74,7 @@ void AnswerSence::touchBegan(const Touch& touch) {
     const Vec2 point = touch.point;
     if (backButton_->isHit(point)) return keyback();
     if (const auto choice = result_.choiceAt(point); choice != ResultDialog::Choice::none)
-        return resultChosen(choice);
+        return phase_ == Phase::paying ? refuse() : resultChosen(choice);
     for (std::size_t i = 0; i < helpButtons_.size(); ++i) {
         if (helpButtons_[i]->isHit(point)) return helpTapped(style_.helps[i], helpButtons_[i]);
     }
@@ -96,24 +91,13 @@ void AnswerSence::keyback() {
     showSelectionOf(id());
 }
 
-void AnswerSence::resultChosen(ResultDialog::Choice choice) {
-    if (phase_ == Phase::paying) return refuse();
-    if (choice == ResultDialog::Choice::main) return keyback();
-    play(style_.sounds.click);
-    showLevel(choice == ResultDialog::Choice::next ? id() + 1 : id(), Transition::rotoZoom);
-}
-
 void AnswerSence::helpTapped(const AnswerStyle::HelpButton& help, Node* button) {
     if (phase_ != Phase::playing) return helpTappedTooLate();
     scaleOnce(button, help.picture.scale);
-    if (points_.value() < help.price) {
-        points_.blinkRefusal();
-        return refuse();
-    }
-    if (helpTaken_ >= help.gives) return refuse();
+    if (!points_.checkFunds(help.price) || helpTaken_ >= help.gives) return refuse();
 
     play(style_.sounds.click);
-    sendPoints(-help.price);
+    sendPoints(-help.price, /*armsButtons=*/false);
     helpTaken_ = help.gives;
     if (help.gives == Help::twoCharacters) {
         sheet_.showHelp1();
@@ -139,13 +123,13 @@ void AnswerSence::sheetChanged() {
     if (!sheet_.isAnswerFinish()) return;
     phase_ = Phase::complete;
     ticksToVerdict_ = style_.judgingTick;
-    for (const CharacterCell& slot : slots_) blink(slot.label);
+    for (const TextCell& slot : slots_) blink(slot.label);
 }
 
 void AnswerSence::tick() {
     if (phase_ != Phase::complete || --ticksToVerdict_ > 0) return;
     phase_ = Phase::verdict;
-    for (const CharacterCell& slot : slots_) slot.label->stopActions();
+    for (const TextCell& slot : slots_) slot.label->stopActions();
     const bool right = sheet_.isAnswerRight();
     play(right ? style_.sounds.right : style_.sounds.wrong);
     changeTargetFontLabelColor(right ? style_.slots.rightColor : wrongColor);
@@ -153,7 +137,7 @@ void AnswerSence::tick() {
 }
 
 void AnswerSence::changeTargetFontLabelColor(Color color) {
-    for (const CharacterCell& slot : slots_) slot.label->setColor(color);
+    for (const TextCell& slot : slots_) slot.label->setColor(color);
 }
 
 void AnswerSence::resumePlay() {
@@ -165,11 +149,11 @@ void AnswerSence::endLevel(bool passed) {
     if (passed) savePass();
     if (isUnfinished() && helpTaken_ != Help::wholeAnswer) {
         phase_ = Phase::paying;
-        sendPoints(passed ? 1 : -1, [this] { phase_ = Phase::over; });
+        sendPoints(passed ? 1 : -1, /*armsButtons=*/true);
     } else {
         phase_ = Phase::over;
     }
-    for (const CharacterCell& tile : tiles_) tile.hide();
+    for (const TextCell& tile : tiles_) tile.hide();
     addResultSprites(passed);
 }
 
@@ -177,15 +161,17 @@ void AnswerSence::addResultSprites(bool passed) {
     result_.show(*this, style_.result, passed);
 }
 
-void AnswerSence::sendPoints(int amount, std::function<void()> arrived) {
+void AnswerSence::sendPoints(int amount, bool armsButtons) {
     points_.send(amount);
-    playPointAnimam(asset(fmt::format("point_{}{}.png", amount > 0 ? "add" : "rm", std::abs(amount))),
+    playPointAnimam(points_.pictureOf(amount),
                     {.from = fromPercent(pointsStart), .to = points_.labelPosition(), .scale = 0.3, .z = 3},
-                    [this, arrived = std::move(arrived)] {
-                        points_.arrive();
-                        play(style_.sounds.coin);
-                        if (arrived) arrived();
-                    });
+                    [this, armsButtons] { playPointAnimamFinishCallback(armsButtons); });
+}
+
+void AnswerSence::playPointAnimamFinishCallback(bool armsButtons) {
+    points_.arrive();
+    play(style_.sounds.coin);
+    if (armsButtons) phase_ = Phase::over;
 }
 
 }  // namespace fox

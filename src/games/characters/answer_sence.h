@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "games/characters/answer_sheet.h"
-#include "games/characters/character_cell.h"
+#include "games/common/play_sence.h"
 #include "games/common/points_balance.h"
 #include "games/common/result_dialog.h"
+#include "games/common/text_cell.h"
 
 namespace fox {
 
@@ -87,8 +89,6 @@ protected:
     void changeTargetFontLabelColor(Color color);
     void refuse() const { play(style_.sounds.refusal); }
     const AnswerStyle& style() const { return style_; }
-    /// The name of this game's own asset that ends in `ending`.
-    std::string asset(const std::string& ending) const;
 
 private:
     enum class Phase {
@@ -100,6 +100,7 @@ private:
     };
 
     void keyback() final;
+    void playReplayClick() const final { play(style_.sounds.click); }
     void leaving() final { points_.settle(); }
 
     Sprite* addStyled(const AnswerStyle::Picture& picture);
@@ -107,13 +108,13 @@ private:
     void addTargetFontBgAndLabel();
     void addSelectFontBgAndLabel();
 
-    void resultChosen(ResultDialog::Choice choice);
     void helpTapped(const AnswerStyle::HelpButton& help, Node* button);
     void sheetTapped(bool accepted);
     /// Brings the labels up to date, and starts the wait for the verdict if the answer is complete.
     void sheetChanged();
     void tick();
-    void sendPoints(int amount, std::function<void()> arrived = {});
+    void sendPoints(int amount, bool armsButtons);
+    void playPointAnimamFinishCallback(bool armsButtons);
     void play(const std::string& effect) const { playEffect(effect, style_.sounds.obey); }
 
     const AnswerStyle& style_;
@@ -125,8 +126,8 @@ private:
 
     Node* backButton_ = nullptr;
     std::vector<Node*> helpButtons_;
-    std::vector<CharacterCell> slots_;
-    std::vector<CharacterCell> tiles_;
+    std::vector<TextCell> slots_;
+    std::vector<TextCell> tiles_;
     ResultDialog result_;
 };
 

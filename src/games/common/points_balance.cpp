@@ -1,5 +1,8 @@
 #include "games/common/points_balance.h"
 
+#include <fmt/core.h>
+
+#include <cstdlib>
 #include <limits>
 
 #include "engine/engine.h"
@@ -24,10 +27,16 @@ void PointsBalance::store() const {
     settings().setInteger(pointsKey(game_), value_);
 }
 
-void PointsBalance::blinkRefusal() const {
+bool PointsBalance::checkFunds(int price) const {
+    if (value_ >= price) return true;
     label_->stopActions();
     label_->setVisible(true);
     label_->run(blinkFor(1s, 2));
+    return false;
+}
+
+std::string PointsBalance::pictureOf(int amount) const {
+    return fmt::format("game{}_point_{}{}.png", numberOf(game_), amount > 0 ? "add" : "rm", std::abs(amount));
 }
 
 void PointsBalance::arrive() {

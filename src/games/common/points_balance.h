@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "app/game_catalogue.h"
 #include "engine/scene/label.h"
@@ -23,8 +24,10 @@ public:
     void change(int amount);
     void updateLabel() const { label_->setText(value_); }
     void store() const;
-    /// Blinks the label: the player cannot pay.
-    void blinkRefusal() const;
+    /// Whether the player can pay `price`. If not, the label blinks.
+    bool checkFunds(int price) const;
+    /// The game's flying picture for a change by `amount`.
+    std::string pictureOf(int amount) const;
 
     /// Notes a change that takes effect when its flying picture arrives.
     void send(int amount) { inFlight_.push_back(amount); }

@@ -1,9 +1,11 @@
 #include "games/common/result_dialog.h"
 
+#include "games/common/play_sence.h"
+
 namespace fox {
 
 void ResultDialog::show(PlaySence& screen, const Look& look, bool passed) {
-    const bool isLast = screen.id() == infoOf(screen.game()).levels;
+    const bool isLast = screen.isLastLevel();
     const std::string& passPicture = isLast ? look.finish : look.success;
     picture_ = screen.addPicture(passed ? passPicture : look.fail,
                                  {.at = look.at, .scale = look.scale, .z = look.z});

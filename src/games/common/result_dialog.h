@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "games/common/play_sence.h"
+#include "app/sence.h"
 
 namespace fox {
 
+class PlaySence;
+
 /// The picture and the buttons that a play screen shows when its level has ended. The screen adds whatever
-/// else its dialog has, and decides what the buttons do.
+/// else its dialog has.
 class ResultDialog {
 public:
     enum class Choice { none, main, retry, next };

@@ -73,24 +73,14 @@ void TimedSence::showResult(bool passed) {
 
 void TimedSence::touchBegan(const Touch& touch) {
     if (isOver()) {
-        switch (result_.choiceAt(touch.point)) {
-            case ResultDialog::Choice::main: keyback(); break;
-            case ResultDialog::Choice::retry: replay(id()); break;
-            case ResultDialog::Choice::next: replay(id() + 1); break;
-            case ResultDialog::Choice::none: break;
-        }
+        resultChosen(result_.choiceAt(touch.point), Transition::splitColumns);
     } else if (backButton_->isHit(touch.point)) {
         keyback();
     } else if (hits(retryButton_, touch.point)) {
-        replay(id());
+        replay(id(), Transition::splitColumns);
     } else {
         playTouchBegan(touch);
     }
-}
-
-void TimedSence::replay(int level) {
-    playClick();
-    showLevel(level, Transition::splitColumns);
 }
 
 }  // namespace fox

@@ -70,7 +70,6 @@ protected:
 private:
     void tick();
     void showResult(bool passed);
-    void replay(int level);
 
     TimedFrame frame_;
     State state_ = State::playing;

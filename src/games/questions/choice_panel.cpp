@@ -4,13 +4,13 @@
 
 namespace fox {
 
-ChoicePanel::ChoicePanel(Sence& screen, const Look& look) : prefix_(look.prefix), layer_(screen.addLayer()) {
+ChoicePanel::ChoicePanel(PlaySence& screen, const Look& look) : screen_(screen), layer_(screen.addLayer()) {
     TextPlace question = look.question;
     question.layer = layer_;
     question_ = screen.addLabel("", question);
     for (int i = 0; i < choiceCount; ++i) {
         const float y = look.rows[i];
-        rows_[i] = screen.addPicture(fmt::format("{}bganswer_{}.png", prefix_, "abcd"[i]),
+        rows_[i] = screen.addPicture(screen.asset(fmt::format("bganswer_{}.png", "abcd"[i])),
                                      {.at = {50, y}, .scale = look.rowScale, .layer = layer_});
         answers_[i] = screen.addLabel(
             "", {.at = {52, y}, .size = look.answerSize, .scale = 0.5, .color = black, .layer = layer_});

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/sence.h"
+#include "games/common/play_sence.h"
 
 namespace fox {
 
@@ -14,8 +14,6 @@ public:
     static constexpr int choiceCount = 4;
 
     struct Look {
-        /// What the game's pictures and text keys start with.
-        std::string prefix;
         TextPlace question;
         /// The heights of the answers, in percent of the window.
         std::array<float, choiceCount> rows{};
@@ -23,7 +21,7 @@ public:
         float answerSize = 0;
     };
 
-    ChoicePanel(Sence& screen, const Look& look);
+    ChoicePanel(PlaySence& screen, const Look& look);
 
     /// Shows the question whose text keys end in `id`.
     void ask(const std::string& id);
@@ -35,9 +33,9 @@ public:
     Vec2 textPosition(int choice) const { return answers_[choice - 1]->position(); }
 
 private:
-    std::string key(const std::string& field) const { return prefix_ + field + "_" + id_; }
+    std::string key(const std::string& field) const { return screen_.asset(field + "_" + id_); }
 
-    std::string prefix_;
+    const PlaySence& screen_;
     std::string id_;
     Node* layer_;
     Label* question_ = nullptr;

@@ -3,27 +3,26 @@
 namespace fox {
 namespace {
 
-std::string verdictName(const std::string& prefix, bool right) {
-    return prefix + (right ? "answer_right" : "answer_wrong");
+std::string verdictName(const PlaySence& screen, bool right) {
+    return screen.asset(right ? "answer_right" : "answer_wrong");
 }
 
 }  // namespace
 
-void runProgess(Sence& screen, const std::string& prefix, const Place& place, Duration time,
-                std::function<void()> ranOut) {
-    screen.addPicture(prefix + "progessbg.png", place);
-    screen.addBar(prefix + "progess.png", ProgressBar::Style::draining, place)
+void runProgess(PlaySence& screen, const Place& place, Duration time, std::function<void()> ranOut) {
+    screen.addPicture(screen.asset("progessbg.png"), place);
+    screen.addBar(screen.asset("progess.png"), ProgressBar::Style::draining, place)
         ->run(sequence(progressTo(time, 100), call(std::move(ranOut))));
 }
 
-Sprite* addVerdict(Sence& screen, const std::string& prefix, bool right, Spot at, int z) {
-    return screen.addPicture(verdictName(prefix, right) + ".png", {.at = at, .scale = 0.4, .z = z});
+Sprite* addVerdict(PlaySence& screen, bool right, Spot at, int z) {
+    return screen.addPicture(verdictName(screen, right) + ".png", {.at = at, .scale = 0.4, .z = z});
 }
 
-void blinkVerdict(Sence& screen, const std::string& prefix, bool right, Spot at, VerdictBlink blinking,
-                  std::function<void()> blinked) {
-    playEffect(verdictName(prefix, right) + ".mp3");
-    Sprite* verdict = addVerdict(screen, prefix, right, at);
+void resultBlink(PlaySence& screen, bool right, Spot at, VerdictBlink blinking,
+                 std::function<void()> blinked) {
+    playEffect(verdictName(screen, right) + ".mp3");
+    Sprite* verdict = addVerdict(screen, right, at);
     verdict->run(
         sequence(blinkFor(blinking.length, blinking.times), call([verdict, blinked = std::move(blinked)] {
                      verdict->remove();

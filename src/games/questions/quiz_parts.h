@@ -3,14 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "app/sence.h"
+#include "games/common/play_sence.h"
 
 namespace fox {
 
-/// Adds a bar, "<prefix>progess.png" in its groove "<prefix>progessbg.png", that runs out over `time` and
-/// then calls `ranOut`. Removing the place's layer stops it.
-void runProgess(Sence& screen, const std::string& prefix, const Place& place, Duration time,
-                std::function<void()> ranOut);
+/// Adds the game's bar in its groove. It runs out over `time` and then calls `ranOut`; removing the place's
+/// layer stops it.
+void runProgess(PlaySence& screen, const Place& place, Duration time, std::function<void()> ranOut);
 
 /// How the mark on a chosen answer blinks.
 struct VerdictBlink {
@@ -18,12 +17,12 @@ struct VerdictBlink {
     int times = 0;
 };
 
-/// "<prefix>answer_right.png" or "<prefix>answer_wrong.png", placed at the scale of all verdicts.
-Sprite* addVerdict(Sence& screen, const std::string& prefix, bool right, Spot at, int z = 0);
+/// Adds the game's mark for a right or a wrong answer.
+Sprite* addVerdict(PlaySence& screen, bool right, Spot at, int z = 0);
 
 /// Sounds the verdict on an answer and blinks its picture, then removes that and calls `blinked`, if any.
-void blinkVerdict(Sence& screen, const std::string& prefix, bool right, Spot at, VerdictBlink blinking,
-                  std::function<void()> blinked = {});
+void resultBlink(PlaySence& screen, bool right, Spot at, VerdictBlink blinking,
+                 std::function<void()> blinked = {});
 
 /// A click that cuts the other effects off. It obeys the effects switch.
 void clickAlone(const std::string& effect);

@@ -17,19 +17,22 @@ std::vector<int> idsOfLevel(int level, int count) {
     return ids;
 }
 
+/// Draws the questions of a four-choice level from its pool.
+std::vector<int> initConfigIdMap(int level) {
+    constexpr int poolSize = 30;
+    std::vector<int> ids = idsOfLevel(level, poolSize);
+    shuffleByDraws(ids);
+    // The shuffled pool is read by question number, which counts from 1.
+    return {ids.begin() + 1, ids.begin() + 1 + questionsPerLevel};
+}
+
 }  // namespace
 
-QuizRound drawFourChoiceRound(int level) {
-    constexpr int poolSize = 30;
+QuizRound fourChoiceRound(int level) {
     // The level banners print these too.
     constexpr std::array neededByLevel{5, 5, 6, 6, 6, 7, 7, 7, 8, 8};
-
-    std::vector<int> pool = idsOfLevel(level, poolSize);
-    shuffleByDraws(pool);
-    // The shuffled pool is read by question number, which counts from 1.
-    const auto first = pool.begin() + 1;
     const bool isKnown = level >= 1 && level <= std::ssize(neededByLevel);
-    return {{first, first + questionsPerLevel}, isKnown ? neededByLevel[level - 1] : 0};
+    return {initConfigIdMap(level), isKnown ? neededByLevel[level - 1] : 0};
 }
 
 QuizRound yesNoRound(int level) {

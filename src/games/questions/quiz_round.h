@@ -8,12 +8,13 @@ namespace fox {
 /// The questions of one level, how far the player is, and how many answers were right.
 class QuizRound {
 public:
-    QuizRound(std::vector<int> questionIds, int needed) : ids_(std::move(questionIds)), needed_(needed) {}
+    QuizRound(std::vector<int> questionIds, int needed)
+        : configIdMap_(std::move(questionIds)), needed_(needed) {}
 
-    int size() const { return static_cast<int>(ids_.size()); }
+    int size() const { return static_cast<int>(configIdMap_.size()); }
     /// The place of the current question, counted from 1.
     int number() const { return number_; }
-    int questionId() const { return ids_[number_ - 1]; }
+    int questionId() const { return configIdMap_[number_ - 1]; }
     bool isLastQuestion() const { return number_ == size(); }
     void moveOn() { ++number_; }
 
@@ -24,14 +25,15 @@ public:
     bool isPassed() const { return rightAnswers_ >= needed_; }
 
 private:
-    std::vector<int> ids_;
+    /// The id of each question, in the order of asking.
+    std::vector<int> configIdMap_;
     int needed_;
     int number_ = 1;
     int rightAnswers_ = 0;
 };
 
 /// Ten questions drawn from the level's own thirty.
-QuizRound drawFourChoiceRound(int level);
+QuizRound fourChoiceRound(int level);
 /// The level's ten statements, in order.
 QuizRound yesNoRound(int level);
 /// The three questions about a picture, numbered within their level. Any answers pass.

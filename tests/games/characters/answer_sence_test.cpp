@@ -17,12 +17,33 @@ struct AnswerGame {
     std::string coin;
 };
 
-const AnswerGame riddles{Game::riddles, "game598_top_btn_back.png", "game598_top_btn_help.png", 2, {66, 83.5},
-    "ef_btn.mp3", "ef_wrong2.mp3", "result_success.mp3", "ef_money.mp3"};
-const AnswerGame pictureWords{Game::pictureWords, "game601_game_top_btn_back.png", "game601_game_top_btn_help.png", 1, {68, 83},
-    "ef_btn.mp3", "ef_wrong2.mp3", "game601_game_success.wav", "ef_money.mp3"};
-const AnswerGame pictureIdioms{Game::pictureIdioms, "game596_btn_back.png", "game596_button_answer.png", 5, {42, 82},
-    "game596_buttonclick.mp3", "game596_wrong.mp3", "game596_game_success.mp3", "game596_money.mp3"};
+const AnswerGame riddles{Game::riddles,
+                         "game598_top_btn_back.png",
+                         "game598_top_btn_help.png",
+                         2,
+                         {66, 83.5},
+                         "ef_btn.mp3",
+                         "ef_wrong2.mp3",
+                         "result_success.mp3",
+                         "ef_money.mp3"};
+const AnswerGame pictureWords{Game::pictureWords,
+                              "game601_game_top_btn_back.png",
+                              "game601_game_top_btn_help.png",
+                              1,
+                              {68, 83},
+                              "ef_btn.mp3",
+                              "ef_wrong2.mp3",
+                              "game601_game_success.wav",
+                              "ef_money.mp3"};
+const AnswerGame pictureIdioms{Game::pictureIdioms,
+                               "game596_btn_back.png",
+                               "game596_button_answer.png",
+                               5,
+                               {42, 82},
+                               "game596_buttonclick.mp3",
+                               "game596_wrong.mp3",
+                               "game596_game_success.mp3",
+                               "game596_money.mp3"};
 
 class AnswerFilling : public CharacterTest, public testing::WithParamInterface<AnswerGame> {
 protected:
@@ -112,8 +133,7 @@ TEST_P(AnswerFilling, AReplayChangesNothingAndItsButtonsActAtOnce) {
     takeEffects();
     tap(player.asset("btn_main.png"));
     EXPECT_THAT(takeEffects(), ElementsAre("ef_btn.mp3"));
-    EXPECT_EQ(waitForScreen(), Transition::fadeDown);
-    EXPECT_EQ(selectionPage(game), 2);
+    EXPECT_TRUE(returnsTo(game, 2));
     EXPECT_EQ(stored(progressKey(game)), 40);
     EXPECT_EQ(points(), 7);
 }
@@ -167,8 +187,7 @@ TEST_P(AnswerFilling, PointsInFlightAreKeptHoweverTheScreenIsLeft) {
     open(game, 2);
     tap(the.help);
     back();
-    waitForScreen();
-    EXPECT_EQ(selectionPage(game), 1);
+    EXPECT_TRUE(returnsTo(game, 1));
     EXPECT_EQ(points(), startingPoints + 1 - the.price);
 
     open(game, 2);
@@ -194,7 +213,6 @@ TEST_P(AnswerFilling, OnlyThePictureIdiomsObeyTheMusicSwitch) {
     wait(1.5s);
     back();
     EXPECT_EQ(takeEffects().empty(), game == Game::pictureIdioms);
-    GameUtil::isSoundOpen = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(, AnswerFilling, testing::Values(riddles, pictureWords, pictureIdioms),
@@ -279,7 +297,8 @@ TEST_F(PictureIdioms, TheSmallHelpGivesTwoCharactersOnceAndKeepsThePoint) {
     tap("game596_button_help.png");
     tap("game596_button_help.png");
     wait(1.5s);
-    EXPECT_THAT(takeEffects(), ElementsAre("game596_buttonclick.mp3", "game596_wrong.mp3", "game596_money.mp3"));
+    EXPECT_THAT(takeEffects(),
+                ElementsAre("game596_buttonclick.mp3", "game596_wrong.mp3", "game596_money.mp3"));
     EXPECT_EQ(stored("point_game596"), 0);
 
     const Word given = slotTexts();

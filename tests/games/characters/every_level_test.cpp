@@ -14,7 +14,8 @@ constexpr int stretchLength = 70;
 std::vector<Stretch> allStretches() {
     std::vector<Stretch> all;
     for (Game game : {Game::riddles, Game::pictureWords, Game::pictureIdioms, Game::idiomBoard}) {
-        for (int first = 1; first <= infoOf(game).levels; first += stretchLength) all.push_back({game, first});
+        for (int first = 1; first <= infoOf(game).levels; first += stretchLength)
+            all.push_back({game, first});
     }
     return all;
 }
@@ -29,8 +30,8 @@ protected:
     void expectReadableRiddle() {
         EXPECT_TRUE(textFits(labelAt({51, 47}), insideOf(picture("game598_askbg.png"), {45, 64})));
         // The fox and its signboard take the panel's lower part.
-        Rect room = insideOf(picture("game598_result_bg.png"), {14, 0});
-        room = room.intersection({fromDesign({0, 148}), fromDesign({480, 75})});
+        const Rect room =
+            insideOf(picture("game598_result_bg.png"), {14, 0}).intersection(drawnArea(0, 577, 480, 652));
         EXPECT_TRUE(textFits(labelAt({50.1, 8.8}), room));
     }
 };

@@ -28,7 +28,7 @@ TEST(IdiomBoard, AnyCellsThatSpellAnIdiomCount) {
     IdiomBoard board({{"一", "心", "一", "意"}, {"三", "心", "二", "意"}});
     // From the far end, whichever idiom each cell was dealt for.
     for (const char* character : {"一", "心", "一", "意"}) {
-        int cell = board.cellCount() - 1;
+        int cell = board.fontCount() - 1;
         while (board.text(cell) != character || board.slotOf(cell)) --cell;
         board.toggle(cell);
     }
@@ -68,7 +68,8 @@ TEST_F(IdiomBoardGame, AFreedSlotIsFilledFirstAndARightIdiomIsCleared) {
     EXPECT_EQ(pictures("eff4_").size(), 4);
     EXPECT_EQ(textAt(pointsAt), "310");
     wait(1.5s);
-    EXPECT_THAT(takeEffects(), ElementsAre("ef_btn.mp3", "game55_round_right.mp3", "ef_wrong.mp3", "game55_money.mp3"));
+    EXPECT_THAT(takeEffects(),
+                ElementsAre("ef_btn.mp3", "game55_round_right.mp3", "ef_wrong.mp3", "game55_money.mp3"));
 }
 
 TEST_F(IdiomBoardGame, AWrongIdiomIsUndone) {
@@ -133,8 +134,7 @@ TEST_F(IdiomBoardGame, AWinLeadsToThePageOfTheNextLevelAndAReplayEarnsNothing) {
         wait(2s);
         EXPECT_TRUE(shows("game55_img_win.png"));
         wait(1s);
-        EXPECT_EQ(waitForScreen(), Transition::fadeDown);
-        EXPECT_EQ(selectionPage(Game::idiomBoard), page);
+        EXPECT_TRUE(returnsTo(Game::idiomBoard, page));
     }
     EXPECT_EQ(stored("finishGateId_game55"), 70);
 }
@@ -154,8 +154,7 @@ TEST_F(IdiomBoardGame, TimeRunsOutAfterTenWarnings) {
     wait(2.975s);
     EXPECT_TRUE(shows("game55_img_lose.png"));
     wait(25ms);
-    waitForScreen();
-    EXPECT_EQ(selectionPage(Game::idiomBoard), 1);
+    EXPECT_TRUE(returnsTo(Game::idiomBoard, 1));
 }
 
 TEST_F(IdiomBoardGame, TheLastIdiomJudgedTooLateWinsNothing) {
@@ -181,7 +180,6 @@ TEST_F(IdiomBoardGame, IsSilentWithTheMusicOff) {
     player.solve();
     back();
     EXPECT_THAT(takeEffects(), IsEmpty());
-    GameUtil::isSoundOpen = true;
 }
 
 }  // namespace

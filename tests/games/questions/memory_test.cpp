@@ -25,7 +25,9 @@ TEST_F(Memory, EveryLevelShowsItsPictureGivesThreeStarsAndAllTextsFit) {
             answerMemory(*this, true);
             wait(1.7s);
         }
-        EXPECT_EQ(shown<Node>().back(), &picture(scene));
+        const std::vector<Node*> drawn = shown<Node>();
+        EXPECT_THAT(std::vector(drawn.end() - 2, drawn.end()),
+                    ElementsAre(&picture(scene), &picture("game599_btn_fallback.png")));
         EXPECT_EQ(pictures("game599_star2.png").size(), 3U);
         EXPECT_EQ(stored(progress), number);
         EXPECT_EQ(stored(points), 300 * number);

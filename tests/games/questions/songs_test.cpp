@@ -19,15 +19,9 @@ protected:
     std::string startChoosing(int level, int balance) {
         store(points, balance);
         open(Game::songs, level);
-        const std::string title = recogniseSong(*this);
+        std::string title = recogniseSong(*this);
         takeEffects();
         return title;
-    }
-    bool pointsBlink() {
-        const Label& label = labelAt(pointsLabel);
-        const bool hid = waitUntil([&label] { return !label.isVisible(); }, 0.5s);
-        wait(1s);
-        return hid && label.isVisible();
     }
 };
 
@@ -108,7 +102,7 @@ TEST_F(Songs, PointsProgressAndTheWayBackDependOnWhetherTheLevelIsNew) {
 TEST_F(Songs, AWrongTitleIsFinalAndIsShownWithoutTheRightOne) {
     const std::string title = startChoosing(1, 50);
     const std::vector<std::string> offered = offeredTitles(*this);
-    const std::string wrong = offered.at(offered.front() == title ? 1 : 0);
+    const std::string& wrong = offered.at(offered.front() == title ? 1 : 0);
     tapText(wrong);
     tapText(title);
     tap(deleteHint);
@@ -133,7 +127,8 @@ TEST_F(Songs, NineDeletionsLeaveTheRightTitleAndATenthIsRefused) {
 
     tap(deleteHint);
     tap(*buttons.at(buttons.front()->isVisible() ? 1 : 0));
-    EXPECT_FALSE(pointsBlink());
+    EXPECT_FALSE(blinks(labelAt(pointsLabel)));
+    wait(flightTime);
     EXPECT_THAT(takeEffects(), ElementsAre(refusal));
     EXPECT_EQ(stored(points), 41);
     EXPECT_EQ(textAt(pointsLabel), "41");
@@ -164,7 +159,8 @@ TEST_F(Songs, AHintNeedsItsPriceAtTheMomentOfTheTap) {
         tap(hint);
         EXPECT_THAT(takeEffects(), ElementsAre(sold ? "game602_buttonclick.wav" : refusal));
         EXPECT_EQ(offeredTitles(*this).size() < 10 || shows("game602_handanim_"), sold);
-        EXPECT_EQ(pointsBlink(), !sold);
+        EXPECT_EQ(blinks(labelAt(pointsLabel)), !sold);
+        wait(flightTime);
         EXPECT_EQ(stored(points), sold ? 0 : balance);
     }
 

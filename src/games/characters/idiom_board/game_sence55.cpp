@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <utility>
 
 namespace fox {
@@ -44,7 +43,10 @@ std::string cellPicture(std::optional<int> slot = {}) {
 }  // namespace
 
 GameSence55::GameSence55(int level)
-    : PlaySence(Game::idiomBoard, level), board_(idiomsOf(level)), points_(Game::idiomBoard), timeLeft_(timeLimit) {
+    : PlaySence(Game::idiomBoard, level),
+      board_(idiomsOf(level)),
+      points_(Game::idiomBoard),
+      timeLeft_(timeLimit) {
     startMusic("bgmusic_game55.mp3");
 
     addBackground("game55_gamebg.png");
@@ -62,18 +64,22 @@ GameSence55::GameSence55(int level)
 
 void GameSence55::runProgess() {
     addPicture("game55_progessbg.png", {.at = {50, 85}, .scale = {0.75, 0.86}});
-    bar_ = addBar("game55_progess.png", ProgressBar::Style::draining, {.at = {50, 85}, .scale = {0.75, 0.85}});
+    bar_ =
+        addBar("game55_progess.png", ProgressBar::Style::draining, {.at = {50, 85}, .scale = {0.75, 0.85}});
     bar_->run(progressTo(std::chrono::seconds(timeLimit), 100));
 }
 
 void GameSence55::addSelectFonts() {
-    for (int cell = 0; cell < board_.cellCount(); ++cell) {
+    for (int cell = 0; cell < board_.fontCount(); ++cell) {
         const Vec2 at = firstCellAt + cellPitch * Vec2{cell % cellsInRow, cell / cellsInRow};
         const int tag = cell + 1;
-        cells_.push_back(
-            {addPicture(cellPicture(), {.at = at, .scale = 0.32, .tag = tag}),
-             addLabel(board_.text(cell),
-                      {.at = at, .offset = {-1, -1}, .size = 60, .scale = cellLabelScale, .color = black, .tag = tag})});
+        cells_.push_back({addPicture(cellPicture(), {.at = at, .scale = 0.32, .tag = tag}),
+                          addLabel(board_.text(cell), {.at = at,
+                                                       .offset = {-1, -1},
+                                                       .size = 60,
+                                                       .scale = cellLabelScale,
+                                                       .color = black,
+                                                       .tag = tag})});
     }
 }
 
@@ -95,7 +101,7 @@ void GameSence55::cellTapped(int cell) {
     playClick(Switch::music);
     board_.toggle(cell);
     cells_[cell].background->setPicture(cellPicture(board_.slotOf(cell)));
-    if (board_.isFull()) startValidate();
+    if (board_.isCurrentSelectFontIdMapFull()) startValidate();
 }
 
 void GameSence55::startValidate() {
@@ -126,17 +132,18 @@ void GameSence55::addRoundMsgCallBack(bool right) {
 
 void GameSence55::clearPicks() {
     for (int picked : board_.pickedCells()) {
-        const CharacterCell& cell = cells_[picked];
+        const TextCell& cell = cells_[picked];
         cell.label->stopActions();
         cell.hide();
-        runAnimOnce("eff4_", 7, 0.15s, {.at = atPoint(cell.background->position()), .scale = 0.9, .z = overlayZ});
+        runAnimOnce("eff4_", 7, 0.15s,
+                    {.at = atPoint(cell.background->position()), .scale = 0.9, .z = overlayZ});
     }
     board_.clearPicks();
 }
 
 void GameSence55::resetSelectData() {
     for (int picked : board_.pickedCells()) {
-        const CharacterCell& cell = cells_[picked];
+        const TextCell& cell = cells_[picked];
         cell.background->setPicture(cellPicture());
         cell.label->stopActions();
         cell.label->setScale(cellLabelScale.onWindow());
@@ -147,9 +154,7 @@ void GameSence55::resetSelectData() {
 void GameSence55::helpTapped() {
     if (isOver() || phase_ == Phase::judging) return;
     scaleOnce(helpButton_, helpScale);
-    const bool canPay = points_.value() >= hintPrice;
-    if (!canPay) points_.blinkRefusal();
-    if (!canPay || phase_ == Phase::hintShown) return play("ef_wrong.mp3");
+    if (!points_.checkFunds(hintPrice) || phase_ == Phase::hintShown) return play("ef_wrong.mp3");
     playClick(Switch::music);
     showHelp();
 }
@@ -175,10 +180,12 @@ void GameSence55::changePoints(int amount) {
     if (!isUnfinished()) return;
     points_.change(amount);
     points_.updateLabel();
-    playPointAnimam(
-        fmt::format("game55_point_{}{}.png", amount > 0 ? "add" : "rm", std::abs(amount)),
-        {.from = fromPercent(messageAt), .to = points_.labelPosition() - fromDesign({0, 10}), .scale = 0.25, .z = 1},
-        [] { play("game55_money.mp3"); });
+    playPointAnimam(points_.pictureOf(amount),
+                    {.from = fromPercent(messageAt),
+                     .to = points_.labelPosition() - fromDesign({0, 10}),
+                     .scale = 0.25,
+                     .z = 1},
+                    [] { play("game55_money.mp3"); });
 }
 
 void GameSence55::tick() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/characters/character_cell.h"
 #include "games/characters/idiom_board/idiom_board.h"
 #include "games/common/play_sence.h"
 #include "games/common/points_balance.h"
+#include "games/common/text_cell.h"
 
 namespace fox {
 
@@ -53,7 +53,7 @@ private:
     Node* backButton_ = nullptr;
     Node* helpButton_ = nullptr;
     ProgressBar* bar_ = nullptr;
-    std::vector<CharacterCell> cells_;
+    std::vector<TextCell> cells_;
     Node* hintPanel_ = nullptr;
     Label* hintLabel_ = nullptr;
 };

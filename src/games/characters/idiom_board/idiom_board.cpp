@@ -26,35 +26,38 @@ IdiomBoard::IdiomBoard(std::vector<Idiom> idioms) : idioms_(std::move(idioms)) {
 
 void IdiomBoard::toggle(int cell) {
     if (const std::optional<int> slot = slotOf(cell)) {
-        slots_[*slot].reset();
-    } else if (!isFull()) {
-        *std::ranges::find(slots_, std::optional<int>()) = cell;
+        currentSelectPositionIdMap_[*slot].reset();
+    } else if (const std::optional<int> free = getNullIndexFromcurrentSelectFontIdMap()) {
+        currentSelectPositionIdMap_[*free] = cell;
     }
 }
 
 std::optional<int> IdiomBoard::slotOf(int cell) const {
     for (int slot = 0; slot < idiomLength; ++slot) {
-        if (slots_[slot] == cell) return slot;
+        if (currentSelectPositionIdMap_[slot] == cell) return slot;
     }
     return std::nullopt;
 }
 
 std::vector<int> IdiomBoard::pickedCells() const {
     std::vector<int> picked;
-    for (const std::optional<int>& slot : slots_) {
+    for (const std::optional<int>& slot : currentSelectPositionIdMap_) {
         if (slot) picked.push_back(*slot);
     }
     return picked;
 }
 
-bool IdiomBoard::isFull() const {
-    return std::ranges::all_of(slots_, &std::optional<int>::has_value);
+std::optional<int> IdiomBoard::getNullIndexFromcurrentSelectFontIdMap() const {
+    for (int slot = 0; slot < idiomLength; ++slot) {
+        if (!currentSelectPositionIdMap_[slot]) return slot;
+    }
+    return std::nullopt;
 }
 
 bool IdiomBoard::isRoundRight() const {
-    if (!isFull()) return false;
+    if (!isCurrentSelectFontIdMapFull()) return false;
     Idiom spelt;
-    for (int slot = 0; slot < idiomLength; ++slot) spelt[slot] = text(*slots_[slot]);
+    for (int slot = 0; slot < idiomLength; ++slot) spelt[slot] = text(*currentSelectPositionIdMap_[slot]);
     return std::ranges::find(idioms_, spelt) != idioms_.end();
 }
 
@@ -63,14 +66,19 @@ void IdiomBoard::clearPicks() {
     dropPicks();
 }
 
-bool IdiomBoard::shows(const std::string& character) const {
-    return std::ranges::any_of(cells_, [&](const Cell& cell) { return !cell.cleared && cell.text == character; });
+std::optional<int> IdiomBoard::getFontPositionId(const std::string& character) const {
+    for (int cell = 0; cell < fontCount(); ++cell) {
+        if (!cells_[cell].cleared && text(cell) == character) return cell;
+    }
+    return std::nullopt;
 }
 
 std::optional<Idiom> IdiomBoard::availableIdiom() const {
+    const auto isShown = [this](const std::string& character) {
+        return getFontPositionId(character).has_value();
+    };
     for (const Idiom& idiom : idioms_) {
-        if (std::ranges::all_of(idiom, [this](const std::string& character) { return shows(character); }))
-            return idiom;
+        if (std::ranges::all_of(idiom, isShown)) return idiom;
     }
     return std::nullopt;
 }

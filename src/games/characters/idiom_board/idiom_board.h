@@ -21,7 +21,7 @@ class IdiomBoard {
 public:
     explicit IdiomBoard(std::vector<Idiom> idioms);
 
-    int cellCount() const { return static_cast<int>(cells_.size()); }
+    int fontCount() const { return static_cast<int>(cells_.size()); }
     const std::string& text(int cell) const { return cells_[cell].text; }
 
     /// Picks the cell into the lowest free slot, or frees the slot that holds it.
@@ -29,11 +29,11 @@ public:
     std::optional<int> slotOf(int cell) const;
     /// In the order of the slots.
     std::vector<int> pickedCells() const;
-    bool isFull() const;
+    bool isCurrentSelectFontIdMapFull() const { return !getNullIndexFromcurrentSelectFontIdMap(); }
     /// Whether the picks spell an idiom, whichever cells they are.
     bool isRoundRight() const;
     /// Frees the slots and leaves their cells on the board.
-    void dropPicks() { slots_ = {}; }
+    void dropPicks() { currentSelectPositionIdMap_ = {}; }
     /// Frees the slots and takes their cells off the board.
     void clearPicks();
 
@@ -47,11 +47,15 @@ private:
         bool cleared = false;
     };
 
-    bool shows(const std::string& character) const;
+    /// The first cell still on the board that shows `character`.
+    std::optional<int> getFontPositionId(const std::string& character) const;
+    /// The lowest free slot.
+    std::optional<int> getNullIndexFromcurrentSelectFontIdMap() const;
 
     std::vector<Idiom> idioms_;
     std::vector<Cell> cells_;
-    std::array<std::optional<int>, idiomLength> slots_;
+    /// For each slot, the cell that is picked into it.
+    std::array<std::optional<int>, idiomLength> currentSelectPositionIdMap_;
 };
 
 }  // namespace fox

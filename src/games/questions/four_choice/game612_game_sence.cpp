@@ -7,7 +7,6 @@
 namespace fox {
 namespace {
 
-constexpr auto prefix = "game612_";
 constexpr int secondsPerQuestion = 30;
 /// The clock is heard from this many seconds left.
 constexpr int warningSeconds = 5;
@@ -15,7 +14,7 @@ constexpr int warningSeconds = 5;
 }  // namespace
 
 Game612GameSence::Game612GameSence(int level)
-    : PlaySence(Game::fourChoice, level), round_(drawFourChoiceRound(level)) {
+    : PlaySence(Game::fourChoice, level), round_(fourChoiceRound(level)) {
     startMusic("game612_bgmusic_game.mp3");
     addBackground("game612_gamebg.png");
     backButton_ = addPicture("btn_fallback.png", {.at = {10, 7}, .scale = 0.9});
@@ -28,10 +27,13 @@ void Game612GameSence::gateInfoRun() {
     Node* banner =
         addPicture(fmt::format("game612_start_game_{}.png", id()), {.at = {140, 50}, .scale = 0.8});
     banner->run(sequence(moveTo(1.5s, fromPercent({50, 50})), scaleAndBack(1s, 1.2F),
-                         moveTo(1.7s, fromPercent({-40, 50})), call([this, banner] {
-                             banner->remove();
-                             initGame();
-                         })));
+                         moveTo(1.7s, fromPercent({-40, 50})),
+                         call([this, banner] { gateInfoRunCallBack(banner); })));
+}
+
+void Game612GameSence::gateInfoRunCallBack(Node* banner) {
+    banner->remove();
+    initGame();
 }
 
 void Game612GameSence::initGame() {
@@ -39,7 +41,6 @@ void Game612GameSence::initGame() {
     rightCounter_ = addCounter("game612_right.png", 50);
     clock_ = addCounter("game612_time.png", 80);
     const ChoicePanel::Look look{
-        .prefix = prefix,
         .question = {.at = {50, 43}, .size = 48, .scale = 0.5, .color = black, .box = Size{780, 600}},
         .rows = {42, 35, 28, 21},
         .rowScale = 0.7,
@@ -77,13 +78,10 @@ void Game612GameSence::tick() {
 }
 
 void Game612GameSence::touchBegan(const Touch& touch) {
-    const ResultDialog::Choice button = result_.choiceAt(touch.point);
     if (backButton_->isHit(touch.point)) {
         keyback();
-    } else if (button == ResultDialog::Choice::retry) {
-        replay(id());
-    } else if (button == ResultDialog::Choice::next) {
-        replay(id() + 1);
+    } else if (phase_ == Phase::result) {
+        resultChosen(result_.choiceAt(touch.point));
     } else if (phase_ == Phase::question) {
         if (const auto choice = panel_->choiceAt(touch.point)) userSelectAnswer(*choice);
     }
@@ -93,22 +91,26 @@ void Game612GameSence::userSelectAnswer(int choice) {
     phase_ = Phase::verdict;
     const bool right = panel_->isAnswerRight(choice);
     const Vec2 at = panel_->textPosition(choice);
-    blinkVerdict(*this, prefix, right, atPoint(at), {1.5s, 4});
+    resultBlink(*this, right, atPoint(at), {1.5s, 4});
     playPointAnimam(right ? "game612_point_1.png" : "game612_point_0.png",
-                    {.from = at, .to = rightCounter_->position(), .scale = 0.35, .rise = 50}, [this, right] {
-                        if (right) round_.countRightAnswer();
-                        showRightAnswers();
-                        updateData();
-                    });
+                    {.from = at, .to = rightCounter_->position(), .scale = 0.35, .rise = 50},
+                    [this, right] { playPointAnimamFinishCallback(right); });
+}
+
+void Game612GameSence::playPointAnimamFinishCallback(bool right) {
+    if (right) round_.countRightAnswer();
+    showRightAnswers();
+    updateData();
+}
+
+void Game612GameSence::changeToNextAsk() {
+    playEffect("game612_change.mp3");
+    round_.moveOn();
+    showQuestion();
 }
 
 void Game612GameSence::updateData() {
-    if (!round_.isLastQuestion()) {
-        playEffect("game612_change.mp3");
-        round_.moveOn();
-        showQuestion();
-        return;
-    }
+    if (!round_.isLastQuestion()) return changeToNextAsk();
     phase_ = Phase::result;
     panel_->hide();
     const bool passed = round_.isPassed();
@@ -132,9 +134,8 @@ void Game612GameSence::addResultSprites(bool passed) {
     addLabel(round_.rightAnswers(), {.at = {56, 32.3}, .size = 66, .scale = 0.5});
 }
 
-void Game612GameSence::replay(int level) const {
+void Game612GameSence::playReplayClick() const {
     clickAlone("game612_buttonclick.wav");
-    showLevel(level, Transition::rotoZoom);
 }
 
 }  // namespace fox

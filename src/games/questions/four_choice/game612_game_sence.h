@@ -21,15 +21,18 @@ private:
     enum class Phase { banner, question, verdict, result };
 
     void gateInfoRun();
+    void gateInfoRunCallBack(Node* banner);
     void initGame();
     Label* addCounter(const std::string& icon, float x);
     void showQuestion();
     void showRightAnswers();
     void tick();
     void userSelectAnswer(int choice);
+    void playPointAnimamFinishCallback(bool right);
+    void changeToNextAsk();
     void updateData();
     void addResultSprites(bool passed);
-    void replay(int level) const;
+    void playReplayClick() const override;
 
     QuizRound round_;
     Phase phase_ = Phase::banner;

@@ -8,12 +8,13 @@
 namespace fox {
 namespace {
 
-constexpr auto prefix = "game599_";
 constexpr auto click = "game599_buttonclick.wav";
 constexpr Duration memorisingTime = 30s;
 constexpr int pointsPerAnswer = 100;
 constexpr int dialogZ = 3;
 constexpr int sceneZ = 4;
+/// The back button still acts while the result shows, so it must not be covered.
+constexpr int backButtonZ = sceneZ + 1;
 
 }  // namespace
 
@@ -26,7 +27,7 @@ Game599GameSence::Game599GameSence(int level) : PlaySence(Game::memory, level) {
     addScene(48, memorising_);
     scaleBigToSmallRepeat(
         addPicture("game599_jiyishijian.png", {.at = {50, 18}, .scale = 0.35, .layer = memorising_}), 1.02F);
-    runProgess(*this, prefix, {.at = {50, 13}, .scale = 0.75, .layer = memorising_}, memorisingTime,
+    runProgess(*this, {.at = {50, 13}, .scale = 0.75, .layer = memorising_}, memorisingTime,
                [this] { startAsk(); });
     timeUpButton_ =
         addPicture("game599_button_timeup.png", {.at = {50, 6}, .scale = 0.5, .layer = memorising_});
@@ -34,7 +35,7 @@ Game599GameSence::Game599GameSence(int level) : PlaySence(Game::memory, level) {
 
 void Game599GameSence::addTopBar() {
     addPicture("game599_kuang_top.png", {.at = {50, 82}});
-    backButton_ = addPicture("game599_btn_fallback.png", {.at = {90, 82}});
+    backButton_ = addPicture("game599_btn_fallback.png", {.at = {90, 82}, .z = backButtonZ});
     addPicture("game599_game_gate.png", {.at = {20, 82}, .scale = 0.5});
     addLabel(id(), {.at = {22, 82.1}, .size = 40, .scale = 0.5});
     addPicture("game599_game_money.png", {.at = {60, 82}, .scale = 0.5});
@@ -48,15 +49,18 @@ void Game599GameSence::addScene(float y, Node* layer) {
 
 void Game599GameSence::startAsk() {
     memorising_->remove();
+    addAskAndAnswer();
+    showQuestion();
+}
+
+void Game599GameSence::addAskAndAnswer() {
     addPicture("game599_bganswer_ask.png", {.at = {50, 62}, .scale = {0.5, 0.3}});
     const ChoicePanel::Look look{
-        .prefix = prefix,
         .question = {.at = {50, 46}, .size = 60, .scale = 0.5, .box = Size{800, 800}},
         .rows = {40, 30, 20, 10},
         .rowScale = 0.85,
         .answerSize = 50};
     panel_.emplace(*this, look);
-    showQuestion();
 }
 
 void Game599GameSence::showQuestion() {
@@ -68,8 +72,7 @@ void Game599GameSence::touchBegan(const Touch& touch) {
     if (backButton_->isHit(touch.point) || hits(resultBackButton_, touch.point)) {
         keyback();
     } else if (hits(nextButton_, touch.point)) {
-        playEffect(click);
-        showLevel(id() + 1, Transition::rotoZoom);
+        replay(id() + 1);
     } else if (phase_ == Phase::memorising && timeUpButton_->isHit(touch.point)) {
         playEffect(click);
         startAsk();
@@ -78,20 +81,26 @@ void Game599GameSence::touchBegan(const Touch& touch) {
     }
 }
 
+void Game599GameSence::playReplayClick() const {
+    playEffect(click);
+}
+
 void Game599GameSence::userSelectAnswer(int choice) {
     phase_ = Phase::verdict;
     const bool right = panel_->isAnswerRight(choice);
     const Vec2 at = panel_->rowPosition(choice);
-    blinkVerdict(*this, prefix, right, atPoint(at), {1.7s, 5}, [this, right] { blinkCallback(right); });
+    resultBlink(*this, right, atPoint(at), {1.7s, 5}, [this, right] { blinkCallback(right); });
     if (!right || !isUnfinished()) return;
 
     points_.change(pointsPerAnswer);
-    playPointAnimam("game599_point_add100.png",
+    playPointAnimam(points_.pictureOf(pointsPerAnswer),
                     {.from = at, .to = points_.labelPosition(), .scale = 0.55, .z = 3, .riseTime = 0.8s},
-                    [this] {
-                        playEffect("game599_money.mp3");
-                        points_.updateLabel();
-                    });
+                    [this] { playPointAnimamFinishCallback(); });
+}
+
+void Game599GameSence::playPointAnimamFinishCallback() const {
+    playEffect("game599_money.mp3");
+    points_.updateLabel();
 }
 
 void Game599GameSence::blinkCallback(bool right) {

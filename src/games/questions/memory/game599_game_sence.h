@@ -25,8 +25,11 @@ private:
     /// Adds the level's picture in its frame, at a height in percent of the window.
     void addScene(float y, Node* layer);
     void startAsk();
+    void addAskAndAnswer();
     void showQuestion();
+    void playReplayClick() const override;
     void userSelectAnswer(int choice);
+    void playPointAnimamFinishCallback() const;
     void blinkCallback(bool right);
     void saveResult() const;
     void showResult();

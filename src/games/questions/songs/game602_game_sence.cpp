@@ -7,7 +7,6 @@
 namespace fox {
 namespace {
 
-constexpr auto prefix = "game602_";
 constexpr auto click = "game602_buttonclick.wav";
 
 // The hint buttons and the flying pictures print these too.
@@ -50,7 +49,7 @@ void Game602GameSence::startListening() {
     listening_ = addLayer();
     runAnimRepeatForever("game602_anim", 3, 0.15s, {.scale = 0.75, .layer = listening_});
     addPicture("game602_belowtime.png", {.at = {50, 23}, .scale = 0.3, .layer = listening_});
-    runProgess(*this, prefix, {.at = {50, 18}, .scale = 0.63, .layer = listening_}, time,
+    runProgess(*this, {.at = {50, 18}, .scale = 0.63, .layer = listening_}, time,
                [this] { pushStopButtonOrTimeUp(); });
     stopButton_ = addPicture("game602_music_stop.png", {.at = {50, 10}, .scale = 0.7, .layer = listening_});
 }
@@ -67,9 +66,9 @@ void Game602GameSence::addAnswer() {
     choosing_ = addLayer();
     for (int place = 0; place < SongChoices::count; ++place) {
         const Vec2 at{place < titlesPerColumn ? 25 : 75, 57 - 10 * (place % titlesPerColumn)};
-        titles_[place] = {addPicture("game602_answerbg.png", {.at = at, .scale = 0.6, .layer = choosing_}),
-                          addLabel(titleOf(choices_->titleAt(place)),
-                                   {.at = at, .size = 40, .scale = 0.5, .layer = choosing_})};
+        titles_.push_back({addPicture("game602_answerbg.png", {.at = at, .scale = 0.6, .layer = choosing_}),
+                           addLabel(titleOf(choices_->titleAt(place)),
+                                    {.at = at, .size = 40, .scale = 0.5, .layer = choosing_})});
     }
     deleteButton_ = addPicture("game602_btn_delete.png", {.at = {50, 77}, .scale = 0.55, .layer = choosing_});
     answerButton_ = addPicture("game602_btn_answer.png", {.at = {80, 77}, .scale = 0.55, .layer = choosing_});
@@ -94,32 +93,23 @@ void Game602GameSence::keyback() {
 
 void Game602GameSence::choiceTouched(Vec2 point) {
     if (deleteButton_->isHit(point)) {
-        if (buyHint(*deleteButton_, deletePrice, choices_->hasWrongTitles())) deleteWrongTitle();
+        if (buyHint(*deleteButton_, deletePrice, choices_->hasWrongTitles()))
+            titles_[choices_->deleteWrongTitle()].hide();
     } else if (answerButton_->isHit(point)) {
         if (buyHint(*answerButton_, answerPrice, hand_ == nullptr)) showRightAnswer();
-    } else {
-        const auto hit = std::ranges::find_if(
-            titles_, [point](const TitleButton& title) { return title.background->isHit(point); });
-        if (hit != titles_.end()) choose(static_cast<int>(hit - titles_.begin()));
+    } else if (const auto place = cellAt(titles_, point)) {
+        choose(*place);
     }
 }
 
 bool Game602GameSence::buyHint(const Node& button, int price, bool helps) {
-    const bool canPay = points_.value() >= price;
-    if (!canPay) points_.blinkRefusal();
-    if (!canPay || !helps) {
+    if (!points_.checkFunds(price) || !helps) {
         playEffect("game602_wrong.mp3");
         return false;
     }
     playEffect(click);
     flyPoints(-price, button);
     return true;
-}
-
-void Game602GameSence::deleteWrongTitle() {
-    const TitleButton& title = titles_[choices_->deleteWrongTitle()];
-    title.background->setVisible(false);
-    title.label->setVisible(false);
 }
 
 void Game602GameSence::showRightAnswer() {
@@ -135,17 +125,20 @@ void Game602GameSence::choose(int place) {
     const bool right = title == id();
     if (isUnfinished() && !right) flyPoints(-penalty, button);
     if (isUnfinished() && right && hand_ == nullptr) flyPoints(reward, button);
-    blinkVerdict(*this, prefix, right, atPoint(button.position()), {1.55s, 3},
-                 [this, title] { resultBlinkCallback(title); });
+    resultBlink(*this, right, atPoint(button.position()), {1.55s, 3},
+                [this, title] { resultBlinkCallback(title); });
 }
 
 void Game602GameSence::flyPoints(int change, const Node& from) {
     points_.send(change);
-    playPointAnimam(fmt::format("game602_point_{}{}.png", change > 0 ? "add" : "rm", std::abs(change)),
-                    {.from = from.position(), .to = points_.labelPosition(), .scale = 0.25}, [this] {
-                        playEffect("game602_money.mp3");
-                        points_.arrive();
-                    });
+    playPointAnimam(points_.pictureOf(change),
+                    {.from = from.position(), .to = points_.labelPosition(), .scale = 0.25},
+                    [this] { playPointAnimamFinishCallback(); });
+}
+
+void Game602GameSence::playPointAnimamFinishCallback() {
+    playEffect("game602_money.mp3");
+    points_.arrive();
 }
 
 void Game602GameSence::resultBlinkCallback(int title) {
@@ -182,7 +175,7 @@ void Game602GameSence::addResultSprites(bool passed, int title) {
     } else {
         addLine(titleOf(title), 35, 70);
     }
-    blink(addVerdict(*this, prefix, passed, {50, 35}, dialogZ));
+    blink(addVerdict(*this, passed, {50, 35}, dialogZ));
 }
 
 void Game602GameSence::addStar() {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <array>
 #include <optional>
+#include <vector>
 
 #include "games/common/play_sence.h"
 #include "games/common/points_balance.h"
 #include "games/common/result_dialog.h"
+#include "games/common/text_cell.h"
 #include "games/questions/songs/song_choices.h"
 
 namespace fox {
@@ -22,11 +23,6 @@ public:
 private:
     enum class Phase { listening, choosing, verdict, passed, failed };
 
-    struct TitleButton {
-        Node* background = nullptr;
-        Node* label = nullptr;
-    };
-
     void keyback() override;
     void addTopBar();
     void startListening();
@@ -35,10 +31,10 @@ private:
     void choiceTouched(Vec2 point);
     /// Sells a hint, or refuses it if the player cannot pay or it has nothing more to give.
     bool buyHint(const Node& button, int price, bool helps);
-    void deleteWrongTitle();
     void showRightAnswer();
     void choose(int place);
     void flyPoints(int change, const Node& from);
+    void playPointAnimamFinishCallback();
     void resultBlinkCallback(int title);
     void addResultSprites(bool passed, int title);
     void addStar();
@@ -55,7 +51,7 @@ private:
     Node* answerButton_ = nullptr;
     Node* hand_ = nullptr;
     std::optional<SongChoices> choices_;
-    std::array<TitleButton, SongChoices::count> titles_;
+    std::vector<TextCell> titles_;
     ResultDialog result_;
 };
 

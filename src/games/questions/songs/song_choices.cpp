@@ -7,13 +7,17 @@
 namespace fox {
 
 SongChoices::SongChoices(int song, int songCount) {
+    initAnswerIds(song, songCount);
+    rightPlace_ = static_cast<int>(std::ranges::find(titles_, song) - titles_.begin());
+}
+
+void SongChoices::initAnswerIds(int song, int songCount) {
     titles_.front() = song;
     for (int drawn = 1; drawn < count;) {
         const int title = range_random(1, songCount);
         if (std::ranges::count(titles_, title) == 0) titles_[drawn++] = title;
     }
     shuffleByDraws(titles_);
-    rightPlace_ = static_cast<int>(std::ranges::find(titles_, song) - titles_.begin());
 }
 
 bool SongChoices::hasWrongTitles() const {

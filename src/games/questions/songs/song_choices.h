@@ -9,7 +9,6 @@ class SongChoices {
 public:
     static constexpr int count = 10;
 
-    /// Draws nine other songs and shuffles the right one in among them.
     SongChoices(int song, int songCount);
 
     int titleAt(int place) const { return titles_[place]; }
@@ -20,6 +19,9 @@ public:
     int deleteWrongTitle();
 
 private:
+    /// Draws nine other songs and shuffles the right one in among them.
+    void initAnswerIds(int song, int songCount);
+
     std::array<int, count> titles_{};
     std::array<bool, count> deleted_{};
     int rightPlace_ = 0;

@@ -69,7 +69,7 @@ void Game600GameSence::touchBegan(const Touch& touch) {
             message_->remove();
             updateData();
             break;
-        case Phase::result: resultTouched(touch.point); break;
+        case Phase::result: resultChosen(result_.choiceAt(touch.point)); break;
     }
 }
 
@@ -128,18 +128,8 @@ void Game600GameSence::addResultSprites(bool passed) {
                  passed);
 }
 
-void Game600GameSence::resultTouched(Vec2 point) {
-    switch (result_.choiceAt(point)) {
-        case ResultDialog::Choice::main: keyback(); break;
-        case ResultDialog::Choice::retry: replay(id()); break;
-        case ResultDialog::Choice::next: replay(id() + 1); break;
-        case ResultDialog::Choice::none: break;
-    }
-}
-
-void Game600GameSence::replay(int level) const {
+void Game600GameSence::playReplayClick() const {
     playEffect(click, Switch::effects);
-    showLevel(level, Transition::rotoZoom);
 }
 
 }  // namespace fox

@@ -26,8 +26,7 @@ private:
     void addMessage(Answer answer);
     void updateData();
     void addResultSprites(bool passed);
-    void resultTouched(Vec2 point);
-    void replay(int level) const;
+    void playReplayClick() const override;
 
     QuizRound round_;
     Phase phase_ = Phase::intro;

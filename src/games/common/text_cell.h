@@ -8,8 +8,8 @@
 
 namespace fox {
 
-/// One character on a picture of its own.
-struct CharacterCell {
+/// A character or a word on a picture of its own.
+struct TextCell {
     Sprite* background = nullptr;
     Label* label = nullptr;
 
@@ -20,7 +20,7 @@ struct CharacterCell {
 };
 
 /// The first of the visible `cells` that holds `point`.
-inline std::optional<int> cellAt(const std::vector<CharacterCell>& cells, Vec2 point) {
+inline std::optional<int> cellAt(const std::vector<TextCell>& cells, Vec2 point) {
     for (int index = 0; index < std::ssize(cells); ++index) {
         if (cells[index].background->isHit(point)) return index;
     }

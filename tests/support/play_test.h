@@ -1,0 +1,32 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string>
+
+#include "games/common/play_sence.h"
+#include "support/app_test.h"
+
+namespace fox::test {
+
+/// A test that plays levels of a game.
+class PlayTest : public AppTest {
+protected:
+    static std::string pointsKey(Game game) { return fmt::format("point_game{}", numberOf(game)); }
+    static std::string progressKey(Game game) { return fmt::format("finishGateId_game{}", numberOf(game)); }
+
+    int level() const { return screen<PlaySence>().id(); }
+
+    /// Whether the app is fading down to this page of the game's level selection.
+    bool returnsTo(Game game, int page) {
+        return waitForScreen() == Transition::fadeDown && selectionPage(game) == page;
+    }
+
+    /// Whether the label goes out and is back within a second.
+    bool blinks(const Label& label) {
+        const bool wentOut = waitUntil([&] { return !label.isVisible(); }, 0.5s);
+        return wentOut && waitUntil([&] { return label.isVisible(); }, 0.5s);
+    }
+};
+
+}  // namespace fox::test
