@@ -53,9 +53,9 @@ bool Mountain::isSolid(float x, float y, std::optional<Vec2> buttedFrom) const {
 }
 
 bool Mountain::isBlocked(Vec2 centre, std::optional<Vec2> buttedFrom) const {
-    for (const float x : {centre.x - halfWidth, centre.x, centre.x + halfWidth}) {
-        for (const float y : {centre.y - heroRadius + 0.01F, centre.y, centre.y + heroRadius}) {
-            if (isSolid(x, y, buttedFrom)) return true;
+    for (float x = std::floor(centre.x - halfWidth); x <= centre.x + halfWidth; ++x) {
+        for (float y = std::floor(centre.y - heroRadius + 0.01F); y <= centre.y + heroRadius; ++y) {
+            if (at(x, y) != Cell::air && isSolid(x, y, buttedFrom)) return true;
         }
     }
     return false;
@@ -127,6 +127,7 @@ const Mountain::Ledge* Mountain::ledgeAt(Vec2 feet, float margin) const {
 
 Mountain::Jump Mountain::fly(Vec2 feet, Side side, int delay, const std::vector<Raft>* rafts) const {
     Jump jump{side, delay};
+    jump.path.reserve(longestJump);
     Vec2 centre{feet.x, feet.y + heroRadius};
     float rise = jumpSpeed;
     for (int step = 1; step <= longestJump; ++step) {
@@ -154,10 +155,11 @@ Mountain::Jump Mountain::fly(Vec2 feet, Side side, int delay, const std::vector<
             return std::abs(next.y - (raft.top - 0.5F)) < heroRadius + 0.49F &&
                    std::abs(next.x - raft.xAfter(step)) < halfWidth + raft.halfWidth;
         };
-        if (isBlocked(next, feet) || isNearBurr(next) ||
-            (rafts != nullptr && std::ranges::any_of(*rafts, hits)))
-            break;
-        jump.butts = jump.butts || isBlocked(next);
+        if (isNearBurr(next) || (rafts != nullptr && std::ranges::any_of(*rafts, hits))) break;
+        if (isBlocked(next)) {
+            if (isBlocked(next, feet)) break;
+            jump.butts = true;
+        }
         jump.path.push_back(centre = next);
     }
     return jump;
@@ -167,8 +169,11 @@ std::vector<Mountain::Jump> Mountain::jumpsFrom(Vec2 feet, const std::vector<Raf
     std::vector<Jump> fair;
     for (const Side side : {Side::left, Side::right}) {
         std::vector<Jump> tried;
-        for (int delay = shortestDelay; delay <= longestDelay; delay += tenth)
+        for (int delay = shortestDelay; delay <= longestDelay; delay += tenth) {
             tried.push_back(fly(feet, side, delay, rafts));
+            // It failed before the finger had any say, and so would every later one.
+            if (tried.back().landing == nullptr && std::ssize(tried.back().path) < delay) break;
+        }
         for (auto run = tried.begin(); run != tried.end();) {
             const auto end = std::find_if(run, tried.end(),
                                           [&](const Jump& jump) { return jump.landing != run->landing; });

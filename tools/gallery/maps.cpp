@@ -59,6 +59,7 @@ const Tour eater("eater", [](Gallery& app) {
         for (int size = 2; size <= 5; ++size) {
             const auto grown = [&] { return app.shows(fmt::format("game4_game_top_{}.png", size)); };
             while (!grown() && isPlaying(app)) diver.play(0.2s);
+            app.waitUntil([&] { return app.shows("game4_hero_"); }, 0.2s);  // It blinks.
             app.shoot(fmt::format("game4_grown_{}", size));
         }
         if (diver.play()) break;

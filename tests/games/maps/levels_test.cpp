@@ -48,25 +48,22 @@ INSTANTIATE_TEST_SUITE_P(Every, MapLevel, testing::ValuesIn(everyLevel()), [](co
                        static_cast<int>(level.scene.x));
 });
 
-class PlatformerDesign : public MapTest, public testing::WithParamInterface<int> {};
+/// The parameter says whether the walls still stand.
+class PlatformerDesign : public MapTest, public testing::WithParamInterface<bool> {};
 
-// The platforms are slower on a phone, and so do not get as far.
-TEST_P(PlatformerDesign, EveryLedgeHasAFairWayUpEvenWithEveryWallBroken) {
-    for (const Size scene : {designSize, phoneScene}) {
-        setSceneSize(scene);
-        open(Game::platformer, GetParam());
-        for (const bool withWalls : {true, false}) {
-            const Mountain mountain = Climber(*this).survey(withWalls);
-            for (const Mountain::Ledge& ledge : mountain.ledges()) {
-                EXPECT_NE(ledge.jumpsToExit, Mountain::noWayUp)
-                    << "row " << ledge.top << " from column " << ledge.from << " at width " << scene.x;
-            }
+TEST_P(PlatformerDesign, EveryLedgeHasAFairWayUp) {
+    setSceneSize(phoneScene);  // Where the platforms get least far.
+    for (int level = 1; level <= infoOf(Game::platformer).levels; ++level) {
+        open(Game::platformer, level);
+        const Mountain mountain = Climber(*this).survey(GetParam());
+        for (const Mountain::Ledge& ledge : mountain.ledges()) {
+            EXPECT_NE(ledge.jumpsToExit, Mountain::noWayUp)
+                << "level " << level << ", row " << ledge.top << ", from column " << ledge.from;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, PlatformerDesign, testing::Range(1, infoOf(Game::platformer).levels + 1),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(WithWalls, PlatformerDesign, testing::Bool(), testing::PrintToStringParamName());
 
 using EaterDesign = MapTest;
 

@@ -37,8 +37,18 @@ protected:
 
     /// Plays level 1 on a fixture map.
     void openMap(const MapFormat& format, const std::vector<Put>& tiles, const std::string& objects) {
-        replaceAsset(format.fileOf(1), mapOf(format, tiles, objects));
+        openMap(format, mapOf(format, tiles, objects));
+    }
+    void openMap(const MapFormat& format, const std::string& xml) {
+        // Replacing an asset restarts the app, which is slow; a map that is ours already is just rewritten.
+        const std::string name = format.fileOf(1);
+        if (fixture_.filename() == name) {
+            writeFile(fixture_, xml);
+        } else {
+            replaceAsset(name, xml);
+        }
         open(format.game, 1);
+        fixture_ = files().asset(name);
     }
 
     State state() const { return screen<MapSence>().state(); }
@@ -49,6 +59,9 @@ protected:
     bool waitForResult() {
         return waitUntil([this] { return screen<MapSence>().isOver(); }, 1s);
     }
+
+private:
+    std::filesystem::path fixture_;
 };
 
 }  // namespace fox::test

@@ -38,9 +38,13 @@ using UnusableMap = MapTest;
 TEST_F(UnusableMap, GivesALostLevelThatThePlayerCanLeave) {
     for (const MapFormat* format : {&eaterMaps, &platformerMaps}) {
         const std::string heroless = mapOf(*format, {}, "");
-        for (const auto& map : std::vector<std::optional<std::string>>{{}, "<map", twoByTwo, heroless}) {
-            replaceAsset(format->fileOf(1), map);
-            open(format->game, 1);
+        for (const auto& map : std::vector<std::optional<std::string>>{"<map", twoByTwo, heroless, {}}) {
+            if (map) {
+                openMap(*format, *map);
+            } else {
+                removeAsset(format->fileOf(1));
+                open(format->game, 1);
+            }
             drag(fromPercent({14, 7}), fromPercent({37, 7}));
             ASSERT_TRUE(waitForResult());
             EXPECT_TRUE(shows("resultbg_fail.png"));
