@@ -56,12 +56,12 @@ void GameSence31::addLight() {
 
 void GameSence31::playTouchBegan(const Touch& touch) {
     if (state() != State::playing) return;
-    const std::optional<int> hit = firstHolding(lights_, touch.point);
-    if (!hit || board_.at(*hit) == Light::hidden) return;
+    const auto hit = std::ranges::find_if(lights_, [&](Sprite* light) { return light->isHit(touch.point); });
+    if (hit == lights_.end()) return;
 
     playEffect("game31_click.mp3");
     countMove();
-    for (const int cell : board_.tap(*hit)) changeLight(cell);
+    for (const int cell : board_.tap(static_cast<int>(hit - lights_.begin()))) changeLight(cell);
     if (board_.isGameFinish()) win();
 }
 
