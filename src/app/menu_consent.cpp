@@ -139,7 +139,7 @@ void MenuSence::setIsBaseMode(bool baseMode) {
 
 void MenuSence::doDelayExit() {
     exiting_ = true;
-    second_.exit->run(sequence(delay(0.2s), call([this] { doDelayExitCallback(); })));
+    second_.exit->run(sequence(delay(0.2s), call(doDelayExitCallback)));
 }
 
 }  // namespace fox

@@ -46,7 +46,7 @@ private:
     void decide(bool agreed);
     void setIsBaseMode(bool baseMode);
     void doDelayExit();
-    void doDelayExitCallback() { engine().quit(); }
+    static void doDelayExitCallback() { engine().quit(); }
 
     Sprite* soundButton_ = nullptr;
     Node* exitButton_ = nullptr;

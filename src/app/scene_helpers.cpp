@@ -21,8 +21,10 @@ void scaleBigToSmallRepeat(Node* node, float factor) {
 }
 
 void scaleOnce(Node* node, Scale scale) {
-    node->setScale(scale.onWindow());
-    node->run(scaleAndBack(0.05s, 1.2F));
+    const auto rest = [node, factors = scale.onWindow()] { node->setScale(factors); };
+    rest();
+    // Set once more at the end, since a press that overlaps the last one starts from that one's scale.
+    node->run(sequence(scaleAndBack(0.05s, 1.2F), call(rest)));
 }
 
 void seedRandom() {

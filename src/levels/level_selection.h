@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "app/sence.h"
 #include "levels/level_selection_table.h"
 #include "levels/page.h"

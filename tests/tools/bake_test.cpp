@@ -178,7 +178,7 @@ TEST(Bake, ABadSourceStopsItAtItsFileAndLine) {
          "line 2 of the riddle library"},
         {idioms("1\t一心一意\n1\t三心二意"), "idiom_board/idioms.tsv:3", "shares 心"},
         {idioms("1\t一心一意\n2\t五颜六色"), "idiom_board/idioms.tsv:3", "belongs to level 1"},
-        {idioms("1\t莫须有"), "idiom_board/idioms.tsv:2", "4 characters"},
+        {idioms("1\t莫须有"), "idiom_board/idioms.tsv:2", "four characters"},
         {pictureIdioms("三心二意\tmind"), "picture_idioms/idioms.tsv:1", "560"},
         {pictureIdioms("三心二意\tflag\n一心一意\tflag"), "picture_idioms/idioms.tsv:3", "duplicate"},
         {pictureIdioms("三心二意\tflag\n三心二意\tmind"), "picture_idioms/idioms.tsv:3", "duplicate"},
@@ -231,7 +231,7 @@ TEST(Bake, ARecipeIsLaidOutInReadingOrderAndFillsItsArea) {
 
     // The colours in the middle of each quarter, in reading order.
     using Quarters = std::vector<unsigned>;
-    const std::pair<const char*, Quarters> cases[] = {
+    const std::vector<std::pair<const char*, Quarters>> cases{
         {"a b / b b", {red, blue, blue, blue}},        {"a a b a", {red, red, blue, red}},
         {"(a b / a a).mirror", {blue, red, red, red}}, {"(b a / a a).turn90", {red, blue, red, red}},
         {"a+b@25,75", {red, red, blue, red}},          {"a&b@25,75", {red, red, red, red}},
@@ -243,6 +243,20 @@ TEST(Bake, ARecipeIsLaidOutInReadingOrderAndFillsItsArea) {
         const auto at = [&](int x, int y) { return project.colourAt("x.png", x, y); };
         EXPECT_EQ((Quarters{at(10, 10), at(30, 10), at(10, 30), at(30, 30)}), quarters) << recipe;
     }
+}
+
+TEST(Bake, AProductIsBakedAgainWhenOneOfItsToolsChanges) {
+    const ScratchDir dir;
+    const auto write = [&](const fs::path& file) { writeFile(file, readFile(dir / "font")); };
+    const auto bakeWith = [&](const char* font) {
+        writeFile(dir / "font", font);
+        return runJobs({{"title.png", "recipe", {}, write, {dir / "font"}}}, dir / "cache", dir / "out", {})
+            .baked;
+    };
+    EXPECT_EQ(bakeWith("upright"), 1);
+    EXPECT_EQ(bakeWith("upright"), 0);
+    EXPECT_EQ(bakeWith("slanted"), 1);
+    EXPECT_EQ(readFile(dir / "out" / "title.png"), "slanted");
 }
 
 TEST(Bake, AFailedJobLeavesNothingInTheCache) {

@@ -44,13 +44,15 @@ std::string bakeTunes(const Tunes& tunes) {
 Score voiceOf(const Score& score, int voice) {
     const std::string& abc = score.abc;
     const std::size_t start = abc.find("V:" + std::to_string(voice));
-    return {abc.substr(0, abc.find("V:")) + abc.substr(start, abc.find("V:", start + 1) - start), score.origin};
+    return {abc.substr(0, abc.find("V:")) + abc.substr(start, abc.find("V:", start + 1) - start),
+            score.origin};
 }
 
 TEST(Songs, ATuneGivesItsTracksAndTexts) {
     const std::string texts = bakeTunes({{"001-waltz.abc", waltz}});
-    for (const char* entry : {"game602_answer_1</key>\n\t\t<string>圆舞曲<", "game602_author_1</key>\n\t\t<string>民歌<",
-                              "game602_asktime_1</key>\n\t\t<integer>14<"}) {
+    for (const char* entry :
+         {"game602_answer_1</key>\n\t\t<string>圆舞曲<", "game602_author_1</key>\n\t\t<string>民歌<",
+          "game602_asktime_1</key>\n\t\t<integer>14<"}) {
         EXPECT_NE(texts.find(entry), texts.npos) << texts;
     }
 }

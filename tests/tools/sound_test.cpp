@@ -66,7 +66,7 @@ TEST(Bars, AcceptsWhatAddsUp) {
 }
 
 TEST(Bars, NamesTheLineOfABarThatDoesNot) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::vector<std::pair<const char*, const char*>> cases{
         {"C4 |\nC3 | C4 |]", "tune.abc:7: bar 2 has 3 beats instead of 4"},
         {"C5 | C4 |]", "tune.abc:6: bar 1 has 5 beats instead of 4"},
         {"C4 | C3 | C | C4 |]", "tune.abc:6: bar 2 has 3 beats instead of 4"},
@@ -76,7 +76,8 @@ TEST(Bars, NamesTheLineOfABarThatDoesNot) {
         {"V:1\nC4 | C4 |]\nV:2\nC4 | [CE]3 |]", "tune.abc:9: bar 2 has 3 beats instead of 4"},
         {"C4 | \"Am C4 |]", "tune.abc:6: a closing \" is missing"},
     };
-    for (const auto& [body, fault] : cases) EXPECT_EQ(faultOf([&] { checkBars(tune(body)); }), fault);
+    for (const auto& [body, fault] : cases)
+        EXPECT_EQ(faultOf([score = tune(body)] { checkBars(score); }), fault);
 }
 
 TEST(Music, StopsAtATuneThatCannotBePlayedAsALoop) {

@@ -78,10 +78,12 @@ public:
 private:
     Voice& voice() { return voices_.try_emplace(voiceName_, header_).first->second; }
 
-    bool isAt(std::string_view anyOf) const { return !rest_.empty() && anyOf.find(rest_[0]) != anyOf.npos; }
+    bool isAt(std::string_view anyOf) const {
+        return !rest_.empty() && anyOf.find(rest_[0]) != std::string_view::npos;
+    }
     bool isAtField() const {
-        return rest_.size() > 1 && std::isalpha(static_cast<unsigned char>(rest_[0])) && rest_[1] == ':' &&
-               !rest_.substr(1).starts_with(":|");
+        return rest_.size() > 1 && std::isalpha(static_cast<unsigned char>(rest_[0])) != 0 &&
+               rest_[1] == ':' && !rest_.substr(1).starts_with(":|");
     }
 
     bool take(char symbol) {
@@ -98,7 +100,8 @@ private:
 
     std::string_view takeUntil(char closer) {
         const std::size_t end = rest_.find(closer);
-        if (end == rest_.npos) score_.failAt(line_, fmt::format("a closing {} is missing", closer));
+        if (end == std::string_view::npos)
+            score_.failAt(line_, fmt::format("a closing {} is missing", closer));
         const std::string_view taken = rest_.substr(0, end);
         rest_.remove_prefix(end + 1);
         return taken;
@@ -273,7 +276,8 @@ void checkBars(const Score& score) {
 
 Outline outlineOf(const Score& score) {
     const std::map<std::string, Voice> voices = BarReader(score).read();
-    if (voices.size() != 1 || voices.begin()->second.bars.empty()) score.failAt(1, "expected one voice of notes");
+    if (voices.size() != 1 || voices.begin()->second.bars.empty())
+        score.failAt(1, "expected one voice of notes");
     const Voice& voice = voices.begin()->second;
     checkVoice(score, voice.bars);
     const Meter& meter = voice.meter;

@@ -1,14 +1,14 @@
 #include "bake/clip_art.h"
 
 #include <fmt/format.h>
-#include <sqlite3.h>
-
-#include <memory>
 
 #include "bake/system.h"
+#include "engine/services/sqlite.h"
 
 namespace bake {
 namespace {
+
+namespace sqlite = fox::sqlite;
 
 // One row for each icon and each alias. An icon without a size of its own has the collection's.
 constexpr const char* subjectsQuery = R"(
@@ -24,17 +24,12 @@ constexpr const char* subjectsQuery = R"(
 
 enum Column { name, body, width, height, mirrored };
 
-std::string_view textOf(sqlite3_stmt* row, Column column) {
-    const unsigned char* text = sqlite3_column_text(row, column);
-    return text ? reinterpret_cast<const char*>(text) : "";
-}
-
-std::string drawingOf(sqlite3_stmt* row) {
-    const int flipWidth = sqlite3_column_int(row, mirrored) ? sqlite3_column_int(row, width) : 0;
+std::string drawingOf(const sqlite::Statement& row) {
+    const int flipWidth = sqlite3_column_int(row.get(), mirrored) ? sqlite3_column_int(row.get(), width) : 0;
     const std::string flip =
         flipWidth ? fmt::format(R"x( transform="matrix(-1 0 0 1 {} 0)")x", flipWidth) : "";
-    return fmt::format(R"(<svg width="{}" height="{}"><g{}>{}</g></svg>)", textOf(row, width),
-                       textOf(row, height), flip, textOf(row, body));
+    return fmt::format(R"(<svg width="{}" height="{}"><g{}>{}</g></svg>)", sqlite::columnText(row, width),
+                       sqlite::columnText(row, height), flip, sqlite::columnText(row, body));
 }
 
 }  // namespace
@@ -42,22 +37,17 @@ std::string drawingOf(sqlite3_stmt* row) {
 std::map<std::string, std::string, std::less<>> readClipArt(const fs::path& collection) {
     const std::string json = readFile(collection);
 
-    sqlite3* opened = nullptr;
-    sqlite3_open(":memory:", &opened);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(opened, subjectsQuery, -1, &prepared, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(sqlite3_errmsg(opened));
-    }
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> query(prepared, sqlite3_finalize);
-    sqlite3_bind_text(prepared, 1, json.c_str(), -1, SQLITE_STATIC);
+    const sqlite::Database database = sqlite::open(":memory:", SQLITE_OPEN_READWRITE);
+    const sqlite::Statement query = sqlite::prepare(database, subjectsQuery);
+    if (!query) throw std::runtime_error(sqlite3_errmsg(database.get()));
+    sqlite::bindText(query, 1, json);
 
     std::map<std::string, std::string, std::less<>> drawings;
     int status = SQLITE_OK;
-    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
-        drawings.emplace(textOf(prepared, name), drawingOf(prepared));
+    while ((status = sqlite3_step(query.get())) == SQLITE_ROW) {
+        drawings.emplace(sqlite::columnText(query, name), drawingOf(query));
     }
-    if (status != SQLITE_DONE) Origin{collection}.fail(sqlite3_errmsg(opened));
+    if (status != SQLITE_DONE) Origin{collection}.fail(sqlite3_errmsg(database.get()));
     return drawings;
 }
 

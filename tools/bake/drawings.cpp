@@ -76,7 +76,8 @@ void prefixIds(pugi::xml_node root, const std::string& prefix) {
                 if (value.starts_with('#') && ids.contains(value.substr(1))) value.insert(1, prefix);
             } else if (value.find("url(#") != std::string::npos) {
                 for (const std::string& id : ids) {
-                    value = replaceAll(std::move(value), "url(#" + id + ')', "url(#" + prefix + id + ')');
+                    value = replaceAll(std::move(value), fmt::format("url(#{})", id),
+                                       fmt::format("url(#{}{})", prefix, id));
                 }
             }
             attribute = value.c_str();
@@ -90,7 +91,7 @@ void prefixIds(pugi::xml_node root, const std::string& prefix) {
 /// so that `currentColor` reaches the piece's gradients too.
 pugi::xml_node place(pugi::xml_node use, pugi::xml_node piece) {
     pugi::xml_node copy = use.append_copy(piece);
-    if (!copy.attribute("viewBox") && copy.attribute("width") && copy.attribute("height")) {
+    if (!copy.attribute("viewBox") && !copy.attribute("width").empty() && !copy.attribute("height").empty()) {
         const std::string box = fmt::format("0 0 {} {}", copy.attribute("width").as_double(),
                                             copy.attribute("height").as_double());
         setAttribute(copy, "viewBox", box.c_str());
@@ -100,7 +101,7 @@ pugi::xml_node place(pugi::xml_node use, pugi::xml_node piece) {
     for (pugi::xml_attribute attribute : use.attributes()) {
         // What the piece's root says (its colour, say) is only a default.
         copy.remove_attribute(attribute.name());
-        if (std::ranges::count(boxAttributes, attribute.name())) copy.append_copy(attribute);
+        if (std::ranges::count(boxAttributes, attribute.name()) > 0) copy.append_copy(attribute);
     }
     return copy;
 }
@@ -141,20 +142,20 @@ std::string DrawingLibrary::fillTemplate(std::string_view name, const Fields& va
 
     std::string filled;
     std::size_t done = 0;
-    for (std::size_t open = text.find("{{"); open != text.npos; open = text.find("{{", done)) {
+    for (std::size_t open = text.find("{{"); open != std::string_view::npos; open = text.find("{{", done)) {
         const std::size_t close = text.find("}}", open);
-        if (close == text.npos) found->second.failAt(open, "\"{{\" is never closed");
+        if (close == std::string_view::npos) found->second.failAt(open, "\"{{\" is never closed");
         const std::string_view mark = text.substr(open + 2, close - open - 2);
         const std::size_t bar = mark.find('|');
         const auto value = values.find(mark.substr(0, bar));
 
         filled += text.substr(done, open - done);
-        if (bar != mark.npos && (value == values.end() || value->second.empty())) {
+        if (bar != std::string_view::npos && (value == values.end() || value->second.empty())) {
             filled += mark.substr(bar + 1);
         } else if (value != values.end()) {
             filled += value->second;
         } else {
-            origin.fail(fmt::format("missing column \"{}\" for the template \"{}\"", mark, name));
+            origin.fail(fmt::format(R"(missing column "{}" for the template "{}")", mark, name));
         }
         done = close + 2;
     }

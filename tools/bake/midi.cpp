@@ -1,5 +1,6 @@
 #include "bake/midi.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -75,10 +76,10 @@ int readTrack(Bytes events, Tempos& tempos) {
 
 double secondsAt(int tick, const Tempos& tempos, int ticksInQuarter) {
     double seconds = 0;
-    for (auto tempo = tempos.rbegin(); tempo != tempos.rend(); ++tempo) {
-        if (tempo->first >= tick) continue;
-        seconds += (tick - tempo->first) * 1e-6 * tempo->second / ticksInQuarter;
-        tick = tempo->first;
+    for (auto tempo = tempos.begin(); tempo != tempos.end() && tempo->first < tick; ++tempo) {
+        const auto next = std::next(tempo);
+        const int until = next == tempos.end() ? tick : std::min(tick, next->first);
+        seconds += (until - tempo->first) * 1e-6 * tempo->second / ticksInQuarter;
     }
     return seconds;
 }
@@ -98,8 +99,9 @@ std::vector<double> trackSeconds(std::string_view midi) {
     }
 
     // abc2midi lets a track run on for a few ticks, less than a thirty-second note.
-    const int grid = ticksInQuarter / 8;
+    const int grid = std::max(ticksInQuarter / 8, 1);
     std::vector<double> seconds;
+    seconds.reserve(ends.size());
     for (int end : ends) seconds.push_back(secondsAt(end / grid * grid, tempos, ticksInQuarter));
     return seconds;
 }

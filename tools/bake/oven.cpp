@@ -17,6 +17,23 @@ struct Entry {
     fs::path stored;
 };
 
+/// Names products after all that they depend on. Most jobs share their tools, so each is read only once.
+class CacheNames {
+public:
+    std::string of(const Job& job) {
+        std::string digests = digest(job.recipe);
+        for (const fs::path& tool : job.tools) {
+            const auto [entry, isNew] = toolDigests_.try_emplace(tool);
+            if (isNew) entry->second = digest(readFile(tool));
+            digests += entry->second;
+        }
+        return digest(digests) + fs::path(job.name).extension().string();
+    }
+
+private:
+    std::map<fs::path, std::string> toolDigests_;
+};
+
 void bakeIntoCache(const Entry& entry) {
     try {
         // The rename makes the product appear whole or not at all.
@@ -76,8 +93,9 @@ Report runJobs(const std::vector<Job>& jobs, const fs::path& cache, const fs::pa
 
     std::map<std::string, fs::path> storedByName;
     std::vector<Entry> missing;
+    CacheNames names;
     for (const Job& job : jobs) {
-        const fs::path stored = cache / (digest(job.recipe) + fs::path(job.name).extension().string());
+        const fs::path stored = cache / names.of(job);
         storedByName.emplace(job.name, stored);
         if (!fs::exists(stored)) missing.push_back({&job, stored});
     }

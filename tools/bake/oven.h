@@ -12,13 +12,15 @@ namespace bake {
 struct Job {
     /// The product's file name.
     std::string name;
-    /// Everything that the product's bytes depend on, of any length. A job whose recipe has been baked before
-    /// does not run, so start it with a word and a version, and raise that when `write` changes.
+    /// What the sources say of the product, at any length.
     std::string recipe;
     Origin origin;
     /// Writes the product to the given file, which has the product's name and lies alone in a scratch
     /// directory. Runs on any thread. Whatever it throws is reported at `origin`.
     std::function<void(const fs::path& file)> write;
+    /// The other files that the product's bytes depend on: the code behind `write`, programs, fonts. A job
+    /// does not run if its recipe has been baked before with the same contents in these.
+    std::vector<fs::path> tools;
 };
 
 struct Report {

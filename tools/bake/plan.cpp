@@ -40,10 +40,12 @@ void Plan::addPicture(const std::string& name, Drawing drawing) {
     if (!name.ends_with(".png") && !name.ends_with(".jpg")) {
         origin.fail(fmt::format("\"{}\" is neither .png nor .jpg", name));
     }
-    const std::string recipe = "picture 1 " + drawings_.fingerprint(drawing);
-    addJob({name, recipe, origin, [&library = drawings_, source = std::move(drawing)](const fs::path& file) {
+    const std::string recipe = "picture " + drawings_.fingerprint(drawing);
+    addJob({name, recipe, origin,
+            [&library = drawings_, source = std::move(drawing)](const fs::path& file) {
                 rasterise(library.expand(source), file);
-            }});
+            },
+            pictureTools()});
 }
 
 void Plan::addFile(const std::string& name, std::string bytes, const Origin& origin) {

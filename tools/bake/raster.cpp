@@ -27,9 +27,9 @@ Surface draw(std::string_view svg, bool onWhite) {
         box.height < 1) {
         throw std::runtime_error("the drawing needs a width and a height");
     }
-    Surface surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::lround(box.width), std::lround(box.height)),
-        cairo_surface_destroy);
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::lround(box.width)),
+                                               static_cast<int>(std::lround(box.height))),
+                    cairo_surface_destroy);
     const Canvas canvas(cairo_create(surface.get()), cairo_destroy);
     if (onWhite) {
         cairo_set_source_rgb(canvas.get(), 1, 1, 1);
@@ -50,7 +50,7 @@ void savePng(cairo_surface_t* surface, const fs::path& file) {
 void saveJpeg(cairo_surface_t* surface, const fs::path& file) {
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
-    g_autoptr(GdkPixbuf) picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, false, 8, width, height);
+    g_autoptr(GdkPixbuf) picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
     for (int y = 0; y < height; ++y) {
         const auto* from = reinterpret_cast<const std::uint32_t*>(
             cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface));
@@ -66,6 +66,13 @@ void saveJpeg(cairo_surface_t* surface, const fs::path& file) {
 }
 
 }  // namespace
+
+const std::vector<fs::path>& pictureTools() {
+    const fs::path code = BAKE_FOLDER;
+    static const std::vector<fs::path> tools{code / "drawings.cpp", code / "raster.cpp",
+                                             LANTERNFOX_DISPLAY_FONT, LANTERNFOX_LABEL_FONT};
+    return tools;
+}
 
 void rasterise(std::string_view svg, const fs::path& file) {
     if (file.extension() == ".jpg") {

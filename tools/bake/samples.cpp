@@ -35,14 +35,14 @@ std::vector<double> blockPowers(const Samples& sound) {
     HighPass treble(2000);
     for (std::size_t i = 0; i < sound.size(); ++i) {
         const double heard = withoutBass(sound[i]) + 0.5 * treble(sound[i]);
-        powers[i / block] += heard * heard / block;
+        powers[i / block] += heard * heard / static_cast<double>(block);
     }
     if (std::ranges::max(powers) < 1e-9) throw std::runtime_error("the sound is silent");
     return powers;
 }
 
 double mean(const std::vector<double>& values) {
-    return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void foldIntoLoop(Samples& sound, std::size_t length) {
 void fadeOutAt(Samples& sound, std::size_t length, std::size_t fade) {
     sound.resize(std::min(sound.size(), length));
     for (std::size_t i = length - std::min(fade, length); i < sound.size(); ++i) {
-        sound[i] *= static_cast<float>(length - 1 - i) / fade;
+        sound[i] *= static_cast<float>(length - 1 - i) / static_cast<float>(fade);
     }
 }
 
@@ -80,7 +80,7 @@ double momentaryLoudness(const Samples& sound) {
 }
 
 void amplify(Samples& sound, double decibels, float ceiling) {
-    const float wanted = std::pow(10, decibels / 20);
+    const auto wanted = static_cast<float>(std::pow(10, decibels / 20));
     std::vector<float> gains;
     gains.reserve(sound.size());
     for (float sample : sound) {
@@ -88,8 +88,8 @@ void amplify(Samples& sound, double decibels, float ceiling) {
     }
 
     // The gain falls quickly before a peak and comes back slowly after it.
-    const float attack = wanted / samplesIn(0.005);
-    const float release = wanted / samplesIn(0.1);
+    const float attack = wanted / static_cast<float>(samplesIn(0.005));
+    const float release = wanted / static_cast<float>(samplesIn(0.1));
     for (std::size_t i = gains.size(); i-- > 1;) gains[i - 1] = std::min(gains[i - 1], gains[i] + attack);
     for (std::size_t i = 1; i < gains.size(); ++i) gains[i] = std::min(gains[i], gains[i - 1] + release);
     for (std::size_t i = 0; i < sound.size(); ++i) sound[i] *= gains[i];

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -17,13 +18,13 @@ namespace {
 // Loudness is in decibels of full scale. The ceilings let an effect sound over music at half volume without
 // their sum clipping.
 constexpr double musicLoudness = -19;
-constexpr float musicCeiling = 0.8f;
+constexpr float musicCeiling = 0.8F;
 constexpr double effectLoudness = -16;
-constexpr float effectCeiling = 0.6f;
+constexpr float effectCeiling = 0.6F;
 
 constexpr double tailSeconds = 1.5;
 
-constexpr const char* synthSettings[] = {
+constexpr std::array synthSettings{
     "synth.reverb.room-size=0.55",
     "synth.reverb.damp=0.4",
     "synth.chorus.active=0",
@@ -31,6 +32,15 @@ constexpr const char* synthSettings[] = {
 };
 
 const std::string rate = std::to_string(sampleRate);
+
+const std::vector<fs::path>& soundTools() {
+    const fs::path code = BAKE_FOLDER;
+    static const std::vector<fs::path> tools{
+        code / "midi.cpp",         code / "samples.cpp",  code / "samples.h",
+        code / "sound.cpp",        LANTERNFOX_SOUND_FONT, findProgram("abc2midi"),
+        findProgram("fluidsynth"), findProgram("lame"),   findProgram("sox")};
+    return tools;
+}
 
 Samples readSamples(const fs::path& rawFloats) {
     const std::string bytes = readFile(rawFloats);
@@ -135,15 +145,16 @@ Samples renderEffect(const Effect& effect) {
 
 Job musicJob(const std::string& name, Score score, Playback playback) {
     checkBars(score);
-    return {name, fmt::format("music 1 {} {}\n{}", name, static_cast<int>(playback), score.abc), score.origin,
-            [score, playback](const fs::path& file) { encode(renderMusic(score, playback), file); }};
+    return {name, fmt::format("music {} {}\n{}", name, static_cast<int>(playback), score.abc), score.origin,
+            [score, playback](const fs::path& file) { encode(renderMusic(score, playback), file); },
+            soundTools()};
 }
 
 Job effectJob(const std::string& name, Effect effect, const Origin& origin) {
     return {name,
-            fmt::format("effect 1 {} {} {} {}\n{}", name, effect.seconds, effect.level,
+            fmt::format("effect {} {} {} {}\n{}", name, effect.seconds, effect.level,
                         fmt::join(effect.synth, " "), effect.score ? effect.score->abc : ""),
-            origin, [effect](const fs::path& file) { encode(renderEffect(effect), file); }};
+            origin, [effect](const fs::path& file) { encode(renderEffect(effect), file); }, soundTools()};
 }
 
 }  // namespace bake

@@ -32,8 +32,15 @@ std::string digest(std::string_view bytes) {
     return digits;
 }
 
+fs::path findProgram(const std::string& name) {
+    g_autofree gchar* found = g_find_program_in_path(name.c_str());
+    if (found == nullptr) throw std::runtime_error(name + " is not installed");
+    return found;
+}
+
 std::string runProgram(const std::vector<std::string>& command) {
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
 

@@ -14,6 +14,9 @@ void writeFile(const fs::path& file, std::string_view bytes);
 /// A short name for `bytes`, in hexadecimal digits.
 std::string digest(std::string_view bytes);
 
+/// Where the PATH has a program. Throws if it has none.
+fs::path findProgram(const std::string& name);
+
 /// Runs a program from the PATH, without a shell, and returns its standard output followed by its standard
 /// error. Throws, quoting both, unless it exits with 0.
 std::string runProgram(const std::vector<std::string>& command);

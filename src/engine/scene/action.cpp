@@ -137,10 +137,11 @@ Action blinkFor(Duration length, int times) {
 
 Action animate(const std::vector<std::string>& pictures, Duration perFrame, Afterwards afterwards) {
     if (pictures.empty()) return {};
-    // Loaded now, so that no frame of the animation waits for the disk.
-    for (const std::string& picture : pictures) textures().load(picture);
+    // Loaded now and held by the action, so that no frame of the animation waits for the disk.
+    std::vector<TexturePtr> held(pictures.size());
+    std::ranges::transform(pictures, held.begin(), [](const auto& name) { return textures().load(name); });
     const int count = static_cast<int>(pictures.size());
-    return step(perFrame * count, [=](Node& node) {
+    return step(perFrame * count, [=, held = std::move(held)](Node& node) {
         auto& sprite = dynamic_cast<Sprite&>(node);
         Tween tween{[&sprite, pictures, count](double progress) {
             sprite.setPicture(pictures[sliceAt(progress, count)]);

@@ -39,7 +39,7 @@ void drawSlide(Canvas& canvas, Size scene, float progress, float direction) {
 void drawFlip(Canvas& canvas, Size scene, Snapshot snapshot, float away) {
     constexpr int strips = 120;
     constexpr float eyeDistance = 2.2F;  // In scene widths.
-    const float angle = away * std::numbers::pi_v<float> / (snapshot == Snapshot::leaving ? 2 : -2);
+    const float angle = away * std::numbers::pi_v<float> / (snapshot == Snapshot::leaving ? 2.F : -2.F);
     const auto project = [&](float x, float y) {
         const float nearness = eyeDistance / (eyeDistance + (x - 0.5F) * std::sin(angle));
         return (Vec2{(x - 0.5F) * std::cos(angle), y - 0.5F} * nearness + Vec2{0.5, 0.5}) * scene;

@@ -12,7 +12,6 @@ namespace bake {
 namespace {
 
 constexpr int idiomCount = 612;
-constexpr std::size_t idiomLength = 4;
 
 int idiomsOfLevel(int level) {
     if (level == 1) return 3;
@@ -56,9 +55,7 @@ void readIdiomBoards(Plan& plan, const fs::path& file) {
 
     int key = 0;
     for (const Row& row : table) {
-        const std::vector<std::string> idiom = characters(row.text("idiom"));
-        if (idiom.size() != idiomLength) row.fail(fmt::format("an idiom has {} characters", idiomLength));
-        for (const std::string& character : idiom)
+        for (const std::string& character : idiomOf(row))
             plan.addText(fmt::format("game55_{}", ++key), character, row.origin());
     }
     table.requireSize(idiomCount);

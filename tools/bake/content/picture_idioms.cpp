@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
+#include "app/game_catalogue.h"
 #include "bake/content/readers.h"
 #include "bake/rebus/recipe.h"
 #include "bake/table.h"
-#include "bake/text.h"
 
 namespace bake {
 namespace {
 
-constexpr int levelCount = 560;
-constexpr std::size_t idiomLength = 4;
+constexpr int levelCount = fox::infoOf(fox::Game::pictureIdioms).levels;
 constexpr int mostPrinted = 2;
 /// The template's paper within its margin.
 constexpr rebus::Box drawingArea{18, 16, 324, 228};
@@ -35,8 +34,7 @@ void readPictureIdioms(Plan& plan, const fs::path& file) {
     int level = 0;
     int key = 0;
     for (const Row& row : table) {
-        const std::vector<std::string> answer = characters(row.text("idiom"));
-        if (answer.size() != idiomLength) row.fail("an idiom has four characters");
+        const std::vector<std::string> answer = idiomOf(row);
         const rebus::Puzzle puzzle =
             rebus::compose(row.text("recipe"), drawingArea, things, plan.drawings(), row.origin());
         const auto isPrinted = [&](const std::string& character) {

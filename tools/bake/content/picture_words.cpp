@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/game_catalogue.h"
 #include "bake/content/readers.h"
 #include "bake/table.h"
 #include "bake/text.h"
@@ -9,7 +10,7 @@
 namespace bake {
 namespace {
 
-constexpr int levelCount = 70;
+constexpr int levelCount = fox::infoOf(fox::Game::pictureWords).levels;
 constexpr int longestAnswer = 5;
 
 }  // namespace

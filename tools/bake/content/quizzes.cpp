@@ -6,6 +6,7 @@
 #include <array>
 #include <set>
 
+#include "app/game_catalogue.h"
 #include "bake/content/readers.h"
 #include "bake/table.h"
 
@@ -13,9 +14,9 @@ namespace bake {
 namespace {
 
 constexpr int questionCount = 300;
-constexpr int statementCount = 350;
 constexpr int statementsPerLevel = 10;
-constexpr int sceneCount = 40;
+constexpr int statementCount = fox::infoOf(fox::Game::yesNo).levels * statementsPerLevel;
+constexpr int sceneCount = fox::infoOf(fox::Game::memory).levels;
 constexpr int questionsPerScene = 3;
 
 // How many characters the panels hold.

@@ -2,6 +2,10 @@
 
 #include <fnmatch.h>
 
+#include <array>
+
+#include "bake/text.h"
+
 namespace bake {
 namespace {
 
@@ -12,8 +16,7 @@ struct Claim {
 };
 
 /// The first match wins.
-constexpr Claim claims[] = {
-    {"picture_words/words.tsv", readPictureWords},
+constexpr auto claims = std::to_array<Claim>({
     {"*/pictures.tsv", readFamily},
     {"*.pictures.tsv", readFamily},
     {"*/music/*.abc", readMusic},
@@ -26,12 +29,13 @@ constexpr Claim claims[] = {
     {"riddles/riddles.tsv", readRiddles},
     {"riddle_library/riddles.tsv", readRiddleLibrary},
     {"idiom_board/idioms.tsv", readIdiomBoards},
+    {"picture_words/words.tsv", readPictureWords},
     {"picture_idioms/idioms.tsv", readPictureIdioms},
     {"eater/maps/tiles.tsx", readEaterMaps},
     {"platformer/maps/tiles.tsx", readPlatformerMaps},
     {"*/maps/tiles.svg", nullptr},  // Only the map editor shows it.
     {"*.svg", readDrawing},
-};
+});
 
 }  // namespace
 
@@ -40,6 +44,12 @@ Reader* findReader(const fs::path& source) {
         if (fnmatch(claim.pattern, source.c_str(), 0) == 0) return claim.reader;
     }
     return nullptr;
+}
+
+std::vector<std::string> idiomOf(const Row& row) {
+    std::vector<std::string> idiom = characters(row.text("idiom"));
+    if (idiom.size() != 4) row.fail("an idiom has four characters");
+    return idiom;
 }
 
 }  // namespace bake

@@ -12,7 +12,9 @@ using Reader = void(Plan& plan, const fs::path& file);
 /// The reader of a file, by its path within the asset folder; null if none claims it.
 Reader* findReader(const fs::path& source);
 
-Reader readPictureWords;
+/// The four characters of the column "idiom".
+std::vector<std::string> idiomOf(const Row& row);
+
 Reader readDrawing;
 Reader readFamily;
 Reader readTexts;
@@ -25,6 +27,7 @@ Reader readYesNoStatements;
 Reader readRiddles;
 Reader readRiddleLibrary;
 Reader readIdiomBoards;
+Reader readPictureWords;
 Reader readPictureIdioms;
 Reader readEaterMaps;
 Reader readPlatformerMaps;

@@ -2,19 +2,22 @@
 // from 1.
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include <map>
 #include <memory>
 
+#include "app/game_catalogue.h"
 #include "bake/content/readers.h"
 #include "bake/table.h"
 #include "bake/text.h"
+#include "engine/services/sqlite.h"
 
 namespace bake {
 namespace {
 
-constexpr int levelCount = 210;
+namespace sqlite = fox::sqlite;
+
+constexpr int levelCount = fox::infoOf(fox::Game::riddles).levels;
 constexpr int fewestLibraryRiddles = 400;
 constexpr std::size_t fewestCategories = 6;
 
@@ -32,11 +35,8 @@ constexpr std::size_t bytesPerTile = 3;
 constexpr std::string_view hintOpening = "（打";
 constexpr std::string_view hintClosing = "）";
 
-using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
 Table openLibrary(const fs::path& file) {
-    return Table(file, {"category", "riddle", "answer"});
+    return {file, {"category", "riddle", "answer"}};
 }
 
 /// The rules that the game and the library have in common.
@@ -63,24 +63,14 @@ void requireNoneInLibrary(const Table& table, const Table& library) {
     }
 }
 
-void execute(sqlite3* database, const char* sql, const std::vector<std::string>& values = {}) {
-    sqlite3_stmt* prepared = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr);
-    const Statement statement(prepared, sqlite3_finalize);
-    if (!statement) throw std::runtime_error(sqlite3_errmsg(database));
+void execute(const sqlite::Database& database, const char* sql, const std::vector<std::string>& values = {}) {
+    const sqlite::Statement statement = sqlite::prepare(database, sql);
+    if (!statement) throw std::runtime_error(sqlite3_errmsg(database.get()));
 
     int place = 0;
-    for (const std::string& value : values)
-        sqlite3_bind_text(prepared, ++place, value.c_str(), -1, SQLITE_STATIC);
-    if (sqlite3_step(prepared) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(database));
-}
-
-Database openInMemory() {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(":memory:", &opened);
-    Database database(opened, sqlite3_close);
-    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
-    return database;
+    for (const std::string& value : values) sqlite::bindText(statement, ++place, value);
+    if (sqlite3_step(statement.get()) != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(database.get()));
 }
 
 std::string fileBytes(sqlite3* database) {
@@ -119,8 +109,8 @@ void readRiddleLibrary(Plan& plan, const fs::path& file) {
     const Table table = openLibrary(file);
     requireSoundRiddles(table);
 
-    const Database database = openInMemory();
-    execute(database.get(),
+    const sqlite::Database database = sqlite::open(":memory:", SQLITE_OPEN_READWRITE);
+    execute(database,
             "CREATE TABLE t_list(id INTEGER PRIMARY KEY, typeId INTEGER, typeName TEXT, title TEXT, answer "
             "TEXT)");
     std::map<std::string, std::size_t> typeIds;
@@ -128,7 +118,7 @@ void readRiddleLibrary(Plan& plan, const fs::path& file) {
     for (const Row& row : table) {
         const std::string& category = row.text("category", longestCategory);
         const std::size_t typeId = typeIds.try_emplace(category, typeIds.size() + 1).first->second;
-        execute(database.get(), "INSERT INTO t_list VALUES(?, ?, ?, ?, ?)",
+        execute(database, "INSERT INTO t_list VALUES(?, ?, ?, ?, ?)",
                 {std::to_string(++id), std::to_string(typeId), category,
                  row.text("riddle", longestLibraryRiddle), row.text("answer", longestLibraryAnswer)});
     }

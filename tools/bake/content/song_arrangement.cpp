@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -26,7 +27,21 @@ int ticksIn(double wholeNotes) {
 }
 
 /// General MIDI programs.
-enum Instrument { piano = 0, harpsichord = 6, celesta = 8, musicBox = 10, marimba = 12, dulcimer = 15, pluckedBass = 32, harp = 46, strings = 48, brass = 61, clarinet = 71, flute = 73, zither = 107, };
+enum Instrument {
+    piano = 0,
+    harpsichord = 6,
+    celesta = 8,
+    musicBox = 10,
+    marimba = 12,
+    dulcimer = 15,
+    pluckedBass = 32,
+    harp = 46,
+    strings = 48,
+    brass = 61,
+    clarinet = 71,
+    flute = 73,
+    zither = 107,
+};
 
 // MIDI volumes.
 constexpr int melodyVolume = 127;
@@ -37,13 +52,13 @@ constexpr int bassVolume = 76;
 /// Some instruments are quiet in the sound font, so what goes
 /// with them is turned down.
 int volumeBehind(int leadInstrument, int volume) {
-    constexpr int quietLeads[] = {piano, harpsichord, celesta, musicBox, marimba, dulcimer, strings, brass};
+    constexpr std::array quietLeads{piano, harpsichord, celesta, musicBox, marimba, dulcimer, strings, brass};
     return std::ranges::count(quietLeads, leadInstrument) > 0 ? volume * 3 / 4 : volume;
 }
 
 /// A line of accompaniment. Its patterns have a sign for each step, and start again with every bar and chord:
-/// `c` is the chord, `1`, `5`, `8` and `t` are its root, fifth, octave and tenth, and `.` is a rest. A pattern
-/// of one sign is held instead of repeated.
+/// `c` is the chord, `1`, `5`, `8` and `t` are its root, fifth, octave and tenth, and `.` is a rest. A
+/// pattern of one sign is held instead of repeated.
 struct Line {
     Instrument instrument;
     int volume;
@@ -104,7 +119,7 @@ int noteFrom(int lowest, int semitones) {
 
 /// Always with an accidental, so that neither the key nor an earlier note alters it.
 std::string spell(int note) {
-    constexpr const char* names[] = {"=C", "^C", "=D", "^D", "=E", "=F", "^F", "=G", "^G", "=A", "^A", "=B"};
+    constexpr std::array names{"=C", "^C", "=D", "^D", "=E", "=F", "^F", "=G", "^G", "=A", "^A", "=B"};
     const int octave = note / 12 - 5;
     return names[note % 12] + std::string(std::abs(octave), octave < 0 ? ',' : '\'');
 }
@@ -150,7 +165,8 @@ public:
     void addMelody(int instrument, int volume, int firstPass = 0) {
         startVoice(instrument);
         for (int pass = 0; pass < passes_; ++pass) {
-            if (pass > 0 && period_ > length_) abc_ += fmt::format("L:1/{}\nz{}\n", ticksInWhole, period_ - length_);
+            if (pass > 0 && period_ > length_)
+                abc_ += fmt::format("L:1/{}\nz{}\n", ticksInWhole, period_ - length_);
             abc_ += fmt::format("L:1/{}\n%%MIDI control 7 {}\n{}", std::lround(1 / sheet_.outline.unitLength),
                                 pass < firstPass ? 0 : volume, sheet_.melody);
         }
@@ -158,7 +174,8 @@ public:
 
     void addLine(const Line& line) {
         startVoice(line.instrument);
-        abc_ += fmt::format("L:1/{}\n%%MIDI control 7 {}\n", ticksInWhole, volumeBehind(sheet_.instrument, line.volume));
+        abc_ += fmt::format("L:1/{}\n%%MIDI control 7 {}\n", ticksInWhole,
+                            volumeBehind(sheet_.instrument, line.volume));
         for (int time = 0; time < end();) {
             const int barEnd = std::min(end(), time + bar_ - (time + bar_ - pickup_) % bar_);
             const auto next = chords_.upper_bound(time);
@@ -179,15 +196,14 @@ private:
     int end() const { return (passes_ - 1) * period_ + length_; }
     double secondsIn(int ticks) const { return sheet_.secondsPerWhole * ticks / ticksInWhole; }
 
-    /// Without the ratio, abc2midi swings a dotted rhythm such as `A>B` as two to one.
     void startVoice(int instrument) {
-        abc_ += fmt::format("V:{}\n%%MIDI program {}\n%%MIDI ratio 3 1\n", ++voices_, instrument);
+        abc_ += fmt::format("V:{}\n%%MIDI program {}\n", ++voices_, instrument);
     }
 
     /// Half a beat, or a whole one in a waltz or where half would be too quick.
     int stepOf(std::string_view pattern) const {
         const int beat = ticksInWhole / sheet_.outline.beatsInWhole;
-        const bool isWaltz = isInThrees() && pattern.find('.') != pattern.npos;
+        const bool isWaltz = isInThrees() && pattern.find('.') != std::string_view::npos;
         const bool isSplit = sheet_.outline.beatsInWhole < 8 && secondsIn(beat / 2) >= shortestStepSeconds;
         return isSplit && !isWaltz ? beat / 2 : beat;
     }
@@ -242,7 +258,7 @@ LeadSheet LeadSheet::read(const Score& score) {
             continue;
         } else if (!fields.contains("K:")) {
             fields[line.substr(0, 2)] = line.size() > 2 ? line.substr(2) : "";
-        } else if (line.substr(0, line.find('%')).find(':') != line.npos) {
+        } else if (line.substr(0, line.find('%')).find(':') != std::string_view::npos) {
             score.failAt(lineNumber, "a tune has no repeat signs, and no fields after K:");
         } else {
             sheet.melody += withoutChordSymbols(line) + '\n';
@@ -286,7 +302,8 @@ Score arrangeAnswer(const LeadSheet& sheet) {
     const int passes = Arranger(sheet, 2).seconds() <= longestAnswerSeconds ? 2 : 1;
     Arranger arranger(sheet, passes);
     arranger.addMelody(sheet.instrument, melodyVolume);
-    arranger.addMelody(style.partner == sheet.instrument ? harp : style.partner, volumeBehind(sheet.instrument, partnerVolume), passes - 1);
+    arranger.addMelody(style.partner == sheet.instrument ? harp : style.partner,
+                       volumeBehind(sheet.instrument, partnerVolume), passes - 1);
     arranger.addLine(style.figure);
     arranger.addLine(style.bass);
     return std::move(arranger).finish();

@@ -43,14 +43,14 @@ void addLevel(Plan& plan, int level, const LeadSheet& sheet) {
     checkFits(sheet.author, longestAuthor, origin);
     const double seconds = sheet.seconds();
     if (seconds < shortestQuestionSeconds || seconds > longestQuestionSeconds) {
-        origin.fail(fmt::format("the tune lasts {:.1f} s instead of {} to {} s", seconds, shortestQuestionSeconds,
-                                longestQuestionSeconds));
+        origin.fail(fmt::format("the tune lasts {:.1f} s instead of {} to {} s", seconds,
+                                shortestQuestionSeconds, longestQuestionSeconds));
     }
 
     plan.addText(fmt::format("game602_answer_{}", level), sheet.title, origin);
     plan.addText(fmt::format("game602_author_{}", level), sheet.author, origin);
-    plan.addInteger(fmt::format("game602_asktime_{}", level), static_cast<int>(std::ceil(seconds)) + ringingSeconds,
-                    origin);
+    plan.addInteger(fmt::format("game602_asktime_{}", level),
+                    static_cast<int>(std::ceil(seconds)) + ringingSeconds, origin);
     plan.addJob(musicJob(fmt::format("game602_{}.mp3", level), arrangeQuestion(sheet), Playback::once));
     plan.addJob(musicJob(fmt::format("game602_{}_a.mp3", level), arrangeAnswer(sheet), Playback::once));
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <pugixml.hpp>
@@ -16,9 +17,9 @@ namespace {
 constexpr Box itemBox{0, 0, itemSize, itemSize};
 
 /// The classes of the template's style sheet that a recipe may name.
-constexpr std::string_view colours[] = {"red",  "orange", "yellow", "gold",   "green", "teal",
-                                        "blue", "navy",   "pale",   "purple", "pink",  "brown",
-                                        "grey", "black",  "white",  "faint",  "shadow"};
+constexpr auto colours = std::to_array<std::string_view>({"red", "orange", "yellow", "gold", "green", "teal",
+                                                          "blue", "navy", "pale", "purple", "pink", "brown",
+                                                          "grey", "black", "white", "faint", "shadow"});
 
 std::string partReference(std::string_view name) {
     return fmt::format("part:rebus-{}", name);
