@@ -34,27 +34,20 @@ struct Screens {
 constexpr std::array<Screens, 16> table{{
     {Game::fourChoice, Game612GateSence::createScene, Game612GameSence::createScene},
     {Game::yesNo, Game600GateSence::createScene, Game600GameSence::createScene},
-    {Game::memory, Game599GateSence::createScene, Game599GameSence::createScene},
-
-    {Game::songs, Game602GateSence::createScene, Game602GameSence::createScene},
-
     {Game::riddles, Game598GateSence::createScene, Game598GameSence::createScene},
+    {Game::memory, Game599GateSence::createScene, Game599GameSence::createScene},
     {Game::pictureWords, Game601GateSence::createScene, Game601GameSence::createScene},
-    {Game::pictureIdioms, Game596GateSence::createScene, Game596GameSence::createScene},
+    {Game::songs, Game602GateSence::createScene, Game602GameSence::createScene},
     {Game::idiomBoard, Game55GateSence::createScene, GameSence55::createScene},
-
+    {Game::pictureIdioms, Game596GateSence::createScene, Game596GameSence::createScene},
     {Game::lights, Game31GateSence::createScene, GameSence31::createScene},
-    {Game::pictureSwap, Game14GateSence::createScene, GameSence14::createScene},
-    {Game::rotation, Game33GateSence::createScene, GameSence33::createScene},
-
     {Game::cars, Game34GateSence::createScene, GameSence34::createScene},
+    {Game::pictureSwap, Game14GateSence::createScene, GameSence14::createScene},
     {Game::balls, Game35GateSence::createScene, GameSence35::createScene},
-
     {Game::fruit, Game23GateSence::createScene, GameSence23::createScene},
-
     {Game::eater, Game4GateSence::createScene, GameSence4::createScene},
-
     {Game::platformer, Game1GateSence::createScene, GameSence1::createScene},
+    {Game::rotation, Game33GateSence::createScene, GameSence33::createScene},
 }};
 
 const Screens& screensOf(Game game) {
@@ -68,8 +61,7 @@ ScreenPtr levelSelection(Game game, int page) {
 }
 
 ScreenPtr play(Game game, int level) {
-    const auto create = screensOf(game).play;
-    return create != nullptr ? create(level) : levelSelection(game, pageOfLevel(game, level));
+    return screensOf(game).play(level);
 }
 
 ScreenPtr riddleLibrary() {

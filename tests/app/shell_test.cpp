@@ -180,6 +180,15 @@ TEST_F(Menu, TheFilingPlateOpensItsSiteAndExitEndsTheAppSilently) {
     EXPECT_THAT(takeEffects(), IsEmpty());
 }
 
+TEST_F(Menu, APressEffectEndsAtRestEvenIfItOverlapsTheLast) {
+    Sprite& button = picture("btn_exit.png");
+    scaleOnce(&button, 1);
+    wait(0.025s);
+    scaleOnce(&button, 1);
+    wait(0.2s);
+    EXPECT_THAT(button.scale(), IsNear(Vec2(1, 1)));
+}
+
 class Hub : public Menu {
 protected:
     void openCentredCard(int item) {

@@ -32,7 +32,7 @@ const std::string& Row::text(std::string_view column, std::size_t longest) const
 int Row::integer(std::string_view column) const {
     const std::string& cell = (*this)[column];
     const std::optional<int> value = parseInteger(cell);
-    if (!value) fail(fmt::format("\"{}\" must be an integer, not \"{}\"", column, cell));
+    if (!value) fail(fmt::format(R"("{}" must be an integer, not "{}")", column, cell));
     return *value;
 }
 

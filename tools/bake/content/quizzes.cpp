@@ -70,7 +70,7 @@ bool isTrue(const Row& row) {
 void requireEvenLevels(const Table& table) {
     for (int first = 0; first < table.size(); first += statementsPerLevel) {
         int trueCount = 0;
-        for (int i = first; i < first + statementsPerLevel; ++i) trueCount += isTrue(table.rows()[i]);
+        for (int i = first; i < first + statementsPerLevel; ++i) trueCount += isTrue(table.rows()[i]) ? 1 : 0;
         if (trueCount != statementsPerLevel / 2) {
             table.rows()[first].fail(fmt::format("level {} has {} true statements instead of {}",
                                                  first / statementsPerLevel + 1, trueCount,

@@ -119,6 +119,7 @@ Figure heap(const Figure& figure, int count) {
 
     constexpr double gap = 5;
     std::vector<Figure> rows;
+    rows.reserve(lengths.size());
     for (const int length : lengths) rows.push_back(row(std::vector(length, figure), gap));
     // More copies take more room, but each is smaller.
     const double scale = std::pow(count, -0.33);

@@ -41,6 +41,7 @@ bool isBeyondAscii(char c) {
 
 Figure stacked(const Rows& rows) {
     std::vector<Figure> lines;
+    lines.reserve(rows.size());
     for (const std::vector<Figure>& figures : rows) lines.push_back(row(figures, gapInRow));
     return column(lines, gapBetweenRows);
 }
@@ -142,7 +143,8 @@ private:
     Figure named(std::string_view name) {
         const auto thing = things_.find(name);
         // Within its own recipe a thing's name means the picture, so a thing can never contain itself.
-        if (thing == things_.end() || std::ranges::count(openThings_, name)) return workshop_.picture(name);
+        if (thing == things_.end() || std::ranges::count(openThings_, name) > 0)
+            return workshop_.picture(name);
         openThings_.push_back(name);
         const Figure figure = grouped(stacked(read(thing->second)));
         openThings_.pop_back();
