@@ -15,14 +15,15 @@ using Word = CharacterPlayer::Word;
 /// The texts of `count` keys that are numbered on from `first`.
 Word numberedTexts(const std::string& prefix, int first, int count) {
     Word word;
-    for (int key = first; key < first + count; ++key) word.push_back(texts().text(prefix + std::to_string(key)));
+    for (int key = first; key < first + count; ++key)
+        word.push_back(texts().text(prefix + std::to_string(key)));
     return word;
 }
 
 }  // namespace
 
 std::string CharacterPlayer::asset(const std::string& ending) const {
-    return fmt::format("game{}_{}", numberOf(app_.screen<PlaySence>().game()), ending);
+    return app_.screen<PlaySence>().asset(ending);
 }
 
 Word CharacterPlayer::answer() const {
@@ -48,7 +49,7 @@ std::vector<Word> CharacterPlayer::idioms() const {
     return all;
 }
 
-Label* CharacterPlayer::labelOn(const Sprite& cell) const {
+Label* labelOn(const Sprite& cell) {
     for (Node* node : cell.parent()->children()) {
         if (node->tag() != cell.tag() || !node->isShown() || !cell.holds(node->position())) continue;
         if (auto* label = dynamic_cast<Label*>(node)) return label;
@@ -56,7 +57,7 @@ Label* CharacterPlayer::labelOn(const Sprite& cell) const {
     return nullptr;
 }
 
-Word CharacterPlayer::read(const std::vector<Sprite*>& cells) const {
+Word textsOn(const std::vector<Sprite*>& cells) {
     Word word;
     for (const Sprite* cell : cells) {
         const Label* label = labelOn(*cell);
@@ -67,15 +68,16 @@ Word CharacterPlayer::read(const std::vector<Sprite*>& cells) const {
 
 Sprite& CharacterPlayer::tileWith(const std::string& character) const {
     for (Sprite* tile : app_.pictures(asset("select_font_bg.png"))) {
-        if (read({tile}).front() == character) return *tile;
+        if (textsOn({tile}).front() == character) return *tile;
     }
     throw std::runtime_error("no tile offers " + character);
 }
 
 Word CharacterPlayer::wrongAnswer() const {
     const Word right = answer();
-    Word wrong = read(tiles());
-    std::erase_if(wrong, [&](const std::string& text) { return text.empty() || std::ranges::count(right, text) > 0; });
+    Word wrong = textsOn(tiles());
+    std::erase_if(
+        wrong, [&](const std::string& text) { return text.empty() || std::ranges::count(right, text) > 0; });
     wrong.resize(right.size());
     return wrong;
 }

@@ -7,6 +7,11 @@
 
 namespace fox::test {
 
+/// The label that a tile or a slot shows, if any.
+Label* labelOn(const Sprite& cell);
+/// What each of them shows.
+std::vector<std::string> textsOn(const std::vector<Sprite*>& cells);
+
 /// Plays the four character games by touches. It knows the answers, and reads everything else off the screen.
 class CharacterPlayer {
 public:
@@ -22,10 +27,6 @@ public:
     /// The tiles or cells that are shown, in their order; and likewise the slots.
     std::vector<Sprite*> tiles() const { return app_.pictures(asset("select_font_bg")); }
     std::vector<Sprite*> slots() const { return app_.pictures(asset("target_font_bg")); }
-    /// The label that a tile or a slot shows, if any.
-    Label* labelOn(const Sprite& cell) const;
-    /// What each of them shows.
-    Word read(const std::vector<Sprite*>& cells) const;
     /// The first tile that offers the character and is not picked. Throws if there is none.
     Sprite& tileWith(const std::string& character) const;
     /// As many of the characters on offer as the answer has, none of them its own.

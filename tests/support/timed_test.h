@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "games/common/timed_sence.h"
-#include "support/app_test.h"
+#include "support/play_test.h"
 
 namespace fox::test {
 
 /// A test of a game in the timed frame.
-class TimedTest : public AppTest {
+class TimedTest : public PlayTest {
 protected:
     using State = TimedSence::State;
 
@@ -27,7 +27,7 @@ protected:
     void expectPassed(Game game, int level) {
         wait(1s);
         EXPECT_TRUE(shows(level == infoOf(game).levels ? "resultbg_finish.png" : "resultbg_success.png"));
-        EXPECT_EQ(stored("finishGateId_game" + std::to_string(numberOf(game))), level);
+        EXPECT_EQ(stored(progressKey(game)), level);
     }
 };
 

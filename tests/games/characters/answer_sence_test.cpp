@@ -87,7 +87,7 @@ TEST_P(AnswerFilling, ACompleteAnswerBlinksAndIgnoresTaps) {
     takeEffects();
     tap(*player.slots().front());
     tap(*player.tiles().front());
-    EXPECT_TRUE(blinks(*player.labelOn(*player.slots().front())));
+    EXPECT_TRUE(blinks(*labelOn(*player.slots().front())));
     EXPECT_THAT(takeEffects(), IsEmpty());
 }
 
@@ -231,7 +231,7 @@ TEST_F(Guessing, AWrongAnswerCostsNothingAndCanBeChanged) {
         open(the.game, 1);
         const Word wrong = player.wrongAnswer();
         player.spell(wrong);
-        const Label& first = *player.labelOn(*player.slots().front());
+        const Label& first = *labelOn(*player.slots().front());
         takeEffects();
         wait(2s);
         EXPECT_TRUE(shows(player.asset("answer_wrong.png")));
@@ -271,7 +271,7 @@ TEST_F(PictureIdioms, AWrongAnswerFailsAndCostsAPointUnlessTheLevelIsPassed) {
         EXPECT_THAT(takeEffects(), ElementsAre("game596_game_fail.mp3"));
         EXPECT_TRUE(shows("game596_result_fail.png"));
         EXPECT_FALSE(shows("game596_btn_start.png"));
-        EXPECT_EQ(player.labelOn(*player.slots().front())->color(), red);
+        EXPECT_EQ(labelOn(*player.slots().front())->color(), red);
         if (id == 2) {
             tap("game596_btn_retry.png");
             EXPECT_THAT(takeEffects(), ElementsAre("game596_wrong.mp3"));

@@ -11,8 +11,8 @@ using Word = CharacterPlayer::Word;
 
 class CharacterTest : public PlayTest {
 protected:
-    Word slotTexts() const { return player.read(player.slots()); }
-    Word tileTexts() const { return player.read(player.tiles()); }
+    Word slotTexts() const { return textsOn(player.slots()); }
+    Word tileTexts() const { return textsOn(player.tiles()); }
 
     CharacterPlayer player{*this};
 };

@@ -23,8 +23,7 @@ std::vector<Stretch> allStretches() {
 class EveryCharacterLevel : public CharacterTest, public testing::WithParamInterface<Stretch> {
 protected:
     void expectReadableCharacters() {
-        for (const Sprite* tile : player.tiles())
-            EXPECT_TRUE(textFits(*player.labelOn(*tile), insideOf(*tile)));
+        for (const Sprite* tile : player.tiles()) EXPECT_TRUE(textFits(*labelOn(*tile), insideOf(*tile)));
     }
 
     void expectReadableRiddle() {

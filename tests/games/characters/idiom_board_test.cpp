@@ -55,7 +55,7 @@ TEST_F(IdiomBoardGame, AFreedSlotIsFilledFirstAndARightIdiomIsCleared) {
     tap("game55_select_font_bg1.png");
     EXPECT_EQ(picks(), 2);
     player.spell({idiom[0]});
-    EXPECT_THAT(player.read(pictures("game55_select_font_bg1.png")), ElementsAre(idiom[0]));
+    EXPECT_THAT(textsOn(pictures("game55_select_font_bg1.png")), ElementsAre(idiom[0]));
     takeEffects();
 
     player.spell({idiom[3]});
@@ -76,7 +76,7 @@ TEST_F(IdiomBoardGame, AWrongIdiomIsUndone) {
     openLevel(1);
     const Word dealt = tileTexts();
     const Word wrong{idioms[0][0], idioms[0][1], idioms[1][2], idioms[1][3]};
-    const Label& label = *player.labelOn(player.tileWith(wrong[0]));
+    const Label& label = *labelOn(player.tileWith(wrong[0]));
     player.tryIdiom(wrong);
     EXPECT_THAT(takeEffects(), Contains("game55_round_wrong.mp3"));
     wait(0.3s);

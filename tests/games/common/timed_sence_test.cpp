@@ -16,7 +16,6 @@ protected:
         takeEffects();
     }
 
-    int level() const { return screen<TimedSence>().id(); }
     int progress() { return stored("finishGateId_game31"); }
 };
 
