@@ -19,26 +19,34 @@ void FormSence::addExplanation(const std::string& key, Vec2 at, float size, Size
     addLabel(texts().text(key), {.at = at, .size = size, .scale = 0.5, .color = black, .box = box});
 }
 
-Button* FormSence::addFormButton(const ButtonLook& look, Node* inside) {
+Button* FormSence::addFormButton(Role role, const ButtonLook& look, Node* inside) {
     Button* button = addButton(look.picture, {.at = look.at, .scale = look.scale, .inside = inside});
     if (look.captionKey != nullptr) addCaption(button, look.captionKey, captionSize);
+    button->onTap([this, role] { onButtonClicked(role); });
     return button;
 }
 
 void FormSence::addButtons(const ButtonLook& commitLook, const ButtonLook& cancelLook) {
-    commitButton_ = addFormButton(commitLook);
-    commitButton_->onTap([this] { commit(); });
-    addFormButton(cancelLook)->onTap([this] {
-        if (!isSent()) leave();
-    });
+    commitButton_ = addFormButton(Role::commit, commitLook);
+    addFormButton(Role::cancel, cancelLook);
 }
 
 Node* FormSence::initDialog(const std::string& picture, const ButtonLook& button) {
     dialog_ = addNode(std::make_unique<Node>(designSize), {.visible = false});
     addPicture("resultbg.png", {.inside = dialog_});
     addPicture(picture, {.scale = 0.9, .inside = dialog_});
-    addFormButton(button, dialog_)->onTap([this] { dialogButtonTapped(); });
+    addFormButton(Role::dialog, button, dialog_);
     return dialog_;
+}
+
+void FormSence::onButtonClicked(Role role) {
+    // The dialog lets touches through to the buttons under it.
+    if (isSent() && role != Role::dialog) return;
+    switch (role) {
+        case Role::commit: commit(); break;
+        case Role::cancel: leave(); break;
+        case Role::dialog: dialogButtonTapped(); break;
+    }
 }
 
 void FormSence::commit() {

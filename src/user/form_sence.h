@@ -37,7 +37,10 @@ protected:
     const std::string& userId() const { return userId_; }
 
 private:
-    Button* addFormButton(const ButtonLook& look, Node* inside = nullptr);
+    enum class Role { commit, cancel, dialog };
+
+    Button* addFormButton(Role role, const ButtonLook& look, Node* inside = nullptr);
+    void onButtonClicked(Role role);
     void commit();
     void leave();
 

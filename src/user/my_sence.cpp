@@ -41,6 +41,11 @@ constexpr std::array<Entry, 7> entries{{
     {"my_btn_chtyyszc", 35, {50, 20}, openScreen<CheHuiYszcSence>},
 }};
 
+void onButtonClicked(const Entry& entry) {
+    playClick(Switch::music);
+    entry.open();
+}
+
 }  // namespace
 
 MySence::MySence() : UserSence("my_bg.png") {
@@ -48,10 +53,7 @@ MySence::MySence() : UserSence("my_bg.png") {
     for (const Entry& entry : entries) {
         Button* button = addButton("my_btn_bg.png", {.at = entry.at, .scale = 0.5});
         addCaption(button, entry.captionKey, entry.captionSize);
-        button->onTap([&entry] {
-            playClick(Switch::music);
-            entry.open();
-        });
+        button->onTap([&entry] { onButtonClicked(entry); });
     }
 }
 

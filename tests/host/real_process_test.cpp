@@ -16,7 +16,8 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr Vec2 agreeButton{68, 18};
+/// Low on the button, so that a click too many cannot hit the start button behind it.
+constexpr Vec2 agreeButton{68, 16};
 constexpr Vec2 cancelButton{32, 18};
 constexpr Vec2 baseModeButton{50, 27};
 constexpr Vec2 policyButton{9, 52};

@@ -5,6 +5,8 @@
 #include "app/gate_sence.h"
 #include "app/menu_sence.h"
 #include "app/routes.h"
+#include "user/forms.h"
+#include "user/my_collect_info_sence.h"
 
 namespace fox::test {
 
@@ -14,6 +16,11 @@ std::vector<NamedScreen> everyScreen() {
         {"hub", [] { return GateSence::createScene(9, true); }},
         {"riddle library", routes::riddleLibrary},
         {"user centre", routes::userCentre},
+        {"feedback", CommentSence::createScene},
+        {"account deletion", DelAccountSence::createScene},
+        {"information correction", AccountUpdateSence::createScene},
+        {"collected information", MyCollectInfoSence::createScene},
+        {"consent withdrawal", CheHuiYszcSence::createScene},
     };
     for (const GameInfo& info : gameCatalogue) {
         if (info.levels == 0) continue;

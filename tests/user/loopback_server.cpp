@@ -28,21 +28,29 @@ Certificate::Certificate(const std::string& name) {
     X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>("loopback"), -1, -1, 0);
     X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
-    const auto validFor = own(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, name.c_str()), X509_EXTENSION_free);
+    const auto validFor =
+        own(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, name.c_str()), X509_EXTENSION_free);
     X509_add_ext(certificate, validFor.get(), -1);
     X509_set_pubkey(certificate, key.get());
     X509_sign(certificate, key.get(), EVP_sha256());
 
     PEM_write_bio_X509(own(BIO_new_file(file().c_str(), "w"), BIO_free).get(), certificate);
-    PEM_write_bio_PrivateKey(own(BIO_new_file(keyFile().c_str(), "w"), BIO_free).get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    PEM_write_bio_PrivateKey(own(BIO_new_file(keyFile().c_str(), "w"), BIO_free).get(), key.get(), nullptr,
+                             nullptr, 0, nullptr, nullptr);
 }
 
 LoopbackServer::LoopbackServer(const Certificate& certificate)
-    : LoopbackServer(std::make_unique<httplib::SSLServer>(certificate.file().c_str(), certificate.keyFile().c_str())) {}
+    : LoopbackServer(
+          std::make_unique<httplib::SSLServer>(certificate.file().c_str(), certificate.keyFile().c_str())) {}
 
 LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server)
     : server_(std::move(server)), port_(server_->bind_to_any_port("127.0.0.1")) {
     if (port_ < 0) throw std::runtime_error("cannot listen on the loopback interface");
+    // The library's few seconds would drop a client that is merely slow.
+    constexpr time_t patientSeconds = 60;
+    server_->set_keep_alive_timeout(patientSeconds);
+    server_->set_read_timeout(patientSeconds);
+    server_->set_write_timeout(patientSeconds);
 }
 
 LoopbackServer::~LoopbackServer() {

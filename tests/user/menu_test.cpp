@@ -22,12 +22,16 @@ TEST_F(UserMenu, IsSilentAndReturnsToTheMainMenuWithAFlip) {
 
 TEST_F(UserMenu, FiveButtonsFadeToTheirScreens) {
     const std::vector<std::pair<int, const std::type_info*>> screens{{80, &typeid(CommentSence)},
-        {70, &typeid(DelAccountSence)}, {60, &typeid(AccountUpdateSence)}, {50, &typeid(MyCollectInfoSence)}, {20, &typeid(CheHuiYszcSence)}};
+                                                                     {70, &typeid(DelAccountSence)},
+                                                                     {60, &typeid(AccountUpdateSence)},
+                                                                     {50, &typeid(MyCollectInfoSence)},
+                                                                     {20, &typeid(CheHuiYszcSence)}};
     for (const auto& [percentUp, kind] : screens) {
         open(MySence::createScene);
         tap(fromPercent({50, percentUp}));
         EXPECT_EQ(waitForScreen(), Transition::fade);
-        EXPECT_EQ(typeid(screen<Screen>()), *kind) << percentUp;
+        const Screen& opened = screen<Screen>();
+        EXPECT_EQ(typeid(opened), *kind) << percentUp;
         EXPECT_THAT(takeEffects(), ElementsAre("ef_btn.mp3"));
     }
 }
@@ -52,7 +56,8 @@ TEST_F(UserMenu, TwoButtonsOpenPagesAndOnlyBackClicksWithTheMusicOff) {
 TEST_F(UserMenu, CaptionsFitTheirButtons) {
     open(MySence::createScene);
     ASSERT_EQ(shown<Label>().size(), 7U);
-    for (const Label* caption : shown<Label>()) EXPECT_TRUE(textFits(*caption, insideOf(*caption->parent(), {12, 4})));
+    for (const Label* caption : shown<Label>())
+        EXPECT_TRUE(textFits(*caption, insideOf(*caption->parent(), {12, 4})));
 }
 
 class CollectedInformation : public UserTest {
@@ -101,7 +106,8 @@ TEST_F(CollectedInformation, EveryTextKeepsItsPlaceEvenWithTheLongestComment) {
             for (const Label* label : labels) {
                 EXPECT_TRUE(textFits(*label, insideOf(row(index), {4, 4})));
                 for (const Label* other : labels)
-                    EXPECT_TRUE(other == label || !label->textSceneBox().overlaps(other->textSceneBox())) << label->text();
+                    EXPECT_TRUE(other == label || !label->textSceneBox().overlaps(other->textSceneBox()))
+                        << label->text();
             }
         }
     }

@@ -15,6 +15,10 @@ void PrintTo(const LoopbackServer::Post& post, std::ostream* out) {
 
 namespace {
 
+/// Far longer than any machine takes. Only a fault makes a test wait for it.
+constexpr std::chrono::seconds ample{60};
+constexpr Patience patient{.timeLimit = ample, .gracePeriod = ample};
+
 std::chrono::steady_clock::duration timeOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -28,7 +32,7 @@ protected:
     /// Gives the app a client that trusts the PEM file `authorities`, and makes `host` its backend.
     void connect(const std::string& host, const std::filesystem::path& authorities) {
         store("backend_host", host);
-        machine.network = &client_.emplace(authorities);
+        machine.network = &client_.emplace(authorities, patient);
     }
     /// After this, whatever will ever be sent has been sent.
     void endProcess() {
@@ -56,11 +60,11 @@ TEST_F(Posts, AllFourArriveByteForByte) {
     submit(deletion);
     submit(withdrawal);
     endProcess();
-    EXPECT_THAT(server.posts(),
-                testing::UnorderedElementsAre(
-                    formPost("/app/accountUpdate.php", "&comment=a%26userid%3D1+%2B50%25%0A%E7%81%AF%E7%8B%90*-._%7E"),
-                    formPost("/app/addComment.php", "&comment=%2541%0A%0A%E5%A5%BD"),
-                    formPost("/app/delAccount.php"), formPost("/app/delAccount.php")));
+    EXPECT_THAT(server.posts(), testing::UnorderedElementsAre(
+                                    formPost("/app/accountUpdate.php",
+                                             "&comment=a%26userid%3D1+%2B50%25%0A%E7%81%AF%E7%8B%90*-._%7E"),
+                                    formPost("/app/addComment.php", "&comment=%2541%0A%0A%E5%A5%BD"),
+                                    formPost("/app/delAccount.php"), formPost("/app/delAccount.php")));
 }
 
 TEST_F(Posts, AServerThatCannotProveItselfGetsNothing) {
@@ -83,7 +87,7 @@ TEST_F(Posts, AServerThatCannotProveItselfGetsNothing) {
 TEST_F(Posts, NothingIsSentInTheClear) {
     LoopbackServer plain;
     plain.serve();
-    HttpsClient().post("http://" + plain.host() + "/app/addComment.php", "comment=secret");
+    HttpsClient({}, patient).post("http://" + plain.host() + "/app/addComment.php", "comment=secret");
     EXPECT_THAT(plain.posts(), IsEmpty());
 }
 
@@ -105,25 +109,39 @@ TEST_F(Posts, ARefusingServerGoesUnnoticedAndDoesNotDelayTheEnd) {
     EXPECT_EQ(storedText("user_comment"), "有人吗");
     back();
     waitForScreen();
-    EXPECT_LT(timeOf([this] { endProcess(); }), HttpsClient::gracePeriod);
+    EXPECT_LT(timeOf([this] { endProcess(); }), ample);
 }
 
-TEST_F(Posts, AHangingServerHoldsUpNoFrameAndTheEndOnlyForTheGracePeriod) {
+TEST_F(Posts, AHangingServerHoldsUpNoFrameAndMayAnswerAScreenThatIsGone) {
     connect(server.host(), certificate.file());
     for (const Form& form : {feedback, deletion}) {
-        fillIn(form);
-        EXPECT_LT(timeOf([&] {
-                      tap(fromPercent(form.commit));
-                      wait(1s);
-                  }),
-                  1s);
+        submit(form);
+        wait(1s);
         back();
         waitForScreen();
         EXPECT_TRUE(isOn<MySence>());
     }
-    const auto ending = timeOf([this] { endProcess(); });
-    EXPECT_GE(ending, HttpsClient::gracePeriod);
-    EXPECT_LT(ending, 2 * HttpsClient::gracePeriod) << "the posts share one grace period";
+    // Had a frame waited for a post, that post would have been given up by now.
+    server.serve();
+    endProcess();
+    EXPECT_EQ(server.posts().size(), 2U);
+}
+
+TEST_F(Posts, HangingPostsShareThreeSecondsOfGrace) {
+    const auto ending = timeOf([this] {
+        HttpsClient client(certificate.file(), {.timeLimit = ample});
+        for (int i = 0; i < ample / 3s; ++i) client.post("https://" + server.host(), "");
+    });
+    EXPECT_GE(ending, 3s);
+    EXPECT_LT(ending, ample);
+}
+
+TEST_F(Posts, AHangingPostIsGivenUpAtItsTimeLimit) {
+    const auto ending = timeOf([this] {
+        HttpsClient(certificate.file(), {.timeLimit = 1s, .gracePeriod = ample})
+            .post("https://" + server.host(), "");
+    });
+    EXPECT_LT(ending, ample);
 }
 
 TEST_F(Posts, AWithdrawalReachesASlowServerAlthoughTheAppEnds) {

@@ -39,8 +39,8 @@ public:
     Desktop(Application& application, Http& http, HostBridge& host, const DesktopSetup& setup)
         : application_(application),
           font_(makeFont(setup.font)),
-          engine_({*images_, *font_, *audio_, *this, *this, *this, http, host}, {setup.assets, setup.writable},
-                  setup.scene) {}
+          engine_({*images_, *font_, *audio_, *this, *this, *this, http, host},
+                  {setup.assets, setup.writable}, setup.scene) {}
 
     void run() {
         // Launched first, so that the pictures are decoded while the window opens.
@@ -110,6 +110,11 @@ private:
             case SDL_FINGERDOWN: stage.touchBegan(touchOf(event.tfinger)); break;
             case SDL_FINGERMOTION: stage.touchMoved(touchOf(event.tfinger)); break;
             case SDL_FINGERUP: stage.touchEnded(touchOf(event.tfinger)); break;
+            case SDL_TEXTEDITING_EXT: {
+                const Owned<char> draft(event.editExt.text);
+                if (const auto box = stage.editing()) box->compose(draft.get());
+                break;
+            }
             case SDL_KEYUP:
                 if (isBackKey(event.key) && std::exchange(backKeyDown_, false))
                     stage.keyReleased(backKeyCode);
@@ -192,6 +197,8 @@ void runOnDesktop(Application& application, HostBridge& host, const DesktopSetup
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Otherwise the input method's draft is cut at 31 bytes, which is ten Chinese characters.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     HttpsClient http;  // Outlives the window, which must not stay open while the last posts finish.

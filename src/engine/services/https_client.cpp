@@ -17,7 +17,7 @@ std::size_t discardAnswer(char* /*bytes*/, std::size_t size, std::size_t count, 
 }  // namespace
 
 HttpsClient::~HttpsClient() {
-    const auto deadline = std::chrono::steady_clock::now() + gracePeriod;
+    const auto deadline = std::chrono::steady_clock::now() + patience_.gracePeriod;
     for (const std::future<void>& post : posts_) post.wait_until(deadline);
     givenUp_ = true;
 }
@@ -44,7 +44,7 @@ void HttpsClient::send(const std::string& url, const std::string& body) const {
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_FOLLOWLOCATION, 0L);
-    set(CURLOPT_TIMEOUT, static_cast<long>(timeLimit.count()));
+    set(CURLOPT_TIMEOUT, static_cast<long>(patience_.timeLimit.count()));
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // Otherwise giving up would wait for a name lookup that hangs.
     if (!authorities_.empty()) {
