@@ -58,7 +58,7 @@ TEST(Songs, ATuneGivesItsTracksAndTexts) {
 }
 
 TEST(Songs, AFaultyTuneStopsTheBake) {
-    const std::pair<Tunes, const char*> cases[] = {
+    const std::vector<std::pair<Tunes, const char*>> cases{
         {{{"001-a.abc", waltz}, {"003-b.abc", waltzWith("圆", "方")}}, "003-b.abc:1: the next tune's name"},
         {{{"001-a.abc", waltz}, {"002-b.abc", waltz}}, "002-b.abc:1: duplicate title"},
         {{{"001-a.abc", waltzWith("圆舞曲", "一二三四五六七八九十")}}, "longer than 9"},
@@ -83,7 +83,7 @@ TEST(Songs, TheChordsChangeWhereTheirSymbolsStand) {
 }
 
 TEST(Songs, TheVoicesOfTheAnswerKeepTogetherThroughTheRepeat) {
-    const std::pair<std::string, double> beatsInAll[] = {
+    const std::vector<std::pair<std::string, double>> beatsInAll{
         {waltz, 28},                    // The second pickup gets a bar of its own,
         {waltzWith("F3", "F2"), 24},    // or completes a short last bar.
         {waltzWith("=60", "=36"), 13},  // Too long to repeat.

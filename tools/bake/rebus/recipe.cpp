@@ -84,7 +84,7 @@ private:
 
     Figure pile() {
         Item base = item();
-        if (base.place) origin_.fail("only an item after \"+\" or \"&\" has a place");
+        if (base.place) origin_.fail(R"(only an item after "+" or "&" has a place)");
         while (true) {
             const bool isOver = take("+");
             if (!isOver && !take("&")) return base.figure;
@@ -121,7 +121,7 @@ private:
     Figure subject() {
         if (take("#")) return workshop_.number(integer());
         if (take("(")) {
-            const Figure group = grouped(stacked(rows()));
+            Figure group = grouped(stacked(rows()));
             expect(")");
             return group;
         }
@@ -137,7 +137,7 @@ private:
 
     Figure word(std::string_view text) {
         printed_ += text;
-        return workshop_.word(text);
+        return Workshop::word(text);
     }
 
     Figure named(std::string_view name) {
@@ -146,7 +146,7 @@ private:
         if (thing == things_.end() || std::ranges::count(openThings_, name) > 0)
             return workshop_.picture(name);
         openThings_.push_back(name);
-        const Figure figure = grouped(stacked(read(thing->second)));
+        Figure figure = grouped(stacked(read(thing->second)));
         openThings_.pop_back();
         return figure;
     }
@@ -198,7 +198,7 @@ double scaleToFit(const Figure& figure, const Box& area) {
 
 /// A single row of four or more is folded in the middle where that suits the area better.
 Figure laidOut(const Rows& rows, const Box& area) {
-    const Figure plain = stacked(rows);
+    Figure plain = stacked(rows);
     const std::vector<Figure>& first = rows.front();
     if (rows.size() > 1 || first.size() < 4) return plain;
     const auto middle = first.begin() + std::ssize(first) / 2;

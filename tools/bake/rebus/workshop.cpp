@@ -74,7 +74,7 @@ Figure Workshop::picture(std::string_view name) const {
     return placed(clipArt, itemBox);
 }
 
-Figure Workshop::word(std::string_view text) const {
+Figure Workshop::word(std::string_view text) {
     constexpr double wideLetter = 84;
     constexpr double narrowLetter = 52;
     double width = 0;

@@ -18,7 +18,7 @@ public:
 
     /// The part "rebus-NAME", or else the clip art of that name.
     Figure picture(std::string_view name) const;
-    Figure word(std::string_view text) const;
+    static Figure word(std::string_view text);
     /// Digits on a ball or, from a hundred up, on a banknote.
     Figure number(int value) const;
 
