@@ -35,7 +35,7 @@ TileMap::Object readObject(pugi::xml_node node, float mapHeight) {
     for (const pugi::xml_attribute attribute : node.attributes())
         object.values[attribute.name()] = attribute.value();
     // Tiled 1.9 saves an object's type under another name.
-    if (node.attribute("class")) object.values.emplace("type", node.attribute("class").value());
+    if (!node.attribute("class").empty()) object.values.emplace("type", node.attribute("class").value());
     for (const pugi::xml_node property : node.child("properties").children("property"))
         object.values[property.attribute("name").value()] = property.attribute("value").value();
 
