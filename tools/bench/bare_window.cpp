@@ -1,16 +1,17 @@
 // The yardstick of the benchmarks: an SDL window with sound opened and nothing of the app in it. It draws one
 // full-screen picture and 170 small ones. Given a number of frames, it draws so many, prints the median
-// seconds of one and its peak kilobytes, and ends; otherwise it shows one frame and waits.
+// seconds of one and its peak megabytes, and ends; otherwise it shows one frame and waits.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "peak_memory.h"
 
 namespace {
 
@@ -56,8 +57,6 @@ int main(int count, char** arguments) {
     }
 
     std::ranges::sort(seconds);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::cout << seconds[seconds.size() / 2] << ' ' << usage.ru_maxrss << '\n';
+    std::cout << seconds[seconds.size() / 2] << ' ' << peakMegabytes() << '\n';
     SDL_Quit();
 }

@@ -2,13 +2,16 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "app/gate_sence.h"
 #include "app/routes.h"
+#include "engine/sdl/media.h"
+#include "host/native_entry.h"
+#include "peak_memory.h"
 #include "players/fruit_player.h"
 #include "support/driver.h"
 #include "support/every_screen.h"
@@ -77,7 +80,7 @@ BareFigures measureBareWindow() {
     bare.waitForExit();
     BareFigures figures;
     std::istringstream(bare.output()) >> figures.frameSeconds >> figures.peakMegabytes;
-    figures.peakMegabytes /= 1024;
+
     return figures;
 }
 
@@ -87,6 +90,7 @@ public:
     WindowedApp() {
         store("appUseTime_new", 1);
         launch();
+        window_ = sdl::Window::open("", designSize, AppHooks().surfaceFormat());
     }
     ~WindowedApp() override { shutDown(); }
 
@@ -102,22 +106,36 @@ public:
     }
 
 private:
-    std::unique_ptr<sdl::Window> window_ = sdl::Window::open("", designSize, AppHooks().surfaceFormat());
+    std::unique_ptr<sdl::Window> window_;
 };
 
 /// Runs first, since a peak cannot be reset.
 void peakMemoryOverAllLevels(benchmark::State& state) {
     WindowedApp app;
+    // The driver only notes sounds, so a real mixer holds beside it what a player's would.
+    const std::unique_ptr<Audio> audio = sdl::makeAudio();
+    audio->playMusic(assetFolder() / "bgmusic_menu.mp3", true);
+    for (const auto& asset : std::filesystem::directory_iterator(assetFolder())) {
+        constexpr std::uintmax_t largestEffect = 100'000;
+        const bool isSound = asset.path().extension() == ".mp3" || asset.path().extension() == ".wav";
+        if (isSound && asset.file_size() < largestEffect) audio->preloadEffect(asset.path());
+    }
     const auto peakAfterARound = [&app] {
+        for (const NamedScreen& screen : everyScreen()) {
+            app.open(screen.create);
+            app.frame();
+        }
+        for (int card = 1; card <= std::ssize(gameCatalogue); ++card) {
+            app.open([card] { return GateSence::createScene(card, true); });
+            app.frame();
+        }
         for (const GameInfo& info : gameCatalogue) {
             for (int level = 1; level <= info.levels; ++level) {
                 app.open(info.game, level);
                 app.frame();
             }
         }
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return static_cast<double>(usage.ru_maxrss) / 1024;
+        return peakMegabytes();
     };
     double first = 0;
     const double seconds = secondsOf([&] { first = peakAfterARound(); });

@@ -55,8 +55,8 @@ void Label::paint(Canvas& canvas, const Transform& toScene) const {
         texelsPerUnit_ = std::clamp(std::round(2 * pixelsPerUnit), 1.F, 3.F);
         const auto room = static_cast<std::size_t>(std::max(1.F, (size().y + 0.5F) / lineHeight()));
         for (std::size_t i = 0; i < std::min(room, lines().size()); ++i) {
-            rasters_.push_back(
-                {platform().font.rasterise(lines()[i].text, static_cast<int>(fontSize_ * texelsPerUnit_))});
+            rasters_.emplace_back(
+                platform().font.rasterise(lines()[i].text, static_cast<int>(fontSize_ * texelsPerUnit_)));
         }
     }
     float top = size().y;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace fox {
 namespace {
@@ -58,6 +59,11 @@ void Image::bleedEdges() {
             if (y + 1 < height) borrow(row);
         }
     }
+}
+
+Image Texture::takePixels() const {
+    if (!makeAgain_) return image_;
+    return image_.rgba.empty() ? makeAgain_() : std::exchange(image_, {});
 }
 
 }  // namespace fox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,12 +21,23 @@ struct Image {
     void bleedEdges();
 };
 
-/// An image, with whatever the canvas has made of it in order to draw it.
-struct Texture {
-    Image image;
+/// An image on its way to the canvas. One that can be made again keeps its pixels only until the canvas has
+/// taken them, so that a picture is not in memory twice.
+class Texture {
+public:
+    explicit Texture(Image image, std::function<Image()> makeAgain = {})
+        : size_(image.width, image.height), image_(std::move(image)), makeAgain_(std::move(makeAgain)) {}
+
+    Size size() const { return size_; }
+    Image takePixels() const;
+
+    /// Whatever the canvas has made of the pixels in order to draw them.
     mutable std::shared_ptr<void> uploaded;
 
-    Size size() const { return {image.width, image.height}; }
+private:
+    Size size_;
+    mutable Image image_;
+    std::function<Image()> makeAgain_;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -13,13 +13,20 @@ namespace {
 
 constexpr int bytesPerPixel = 4;
 
+/// A surface over the image's own pixels.
+Owned<SDL_Surface> viewOf(const Image& image) {
+    return Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, bytesPerPixel * 8,
+        image.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+}
+
 std::optional<Image> toImage(const Owned<SDL_Surface>& surface) {
     if (!surface) return std::nullopt;
-    const Owned<SDL_Surface> converted(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) return std::nullopt;
-    const auto* pixels = static_cast<const std::uint8_t*>(converted->pixels);
-    return Image{
-        converted->w, converted->h, {pixels, pixels + std::ptrdiff_t{converted->pitch} * converted->h}};
+    Image image{surface->w, surface->h, {}};
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * bytesPerPixel);
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(surface.get(), nullptr, viewOf(image).get(), nullptr) != 0) return std::nullopt;
+    return image;
 }
 
 class SdlImageDecoder : public ImageDecoder {
@@ -154,9 +161,7 @@ std::unique_ptr<ImageDecoder> makeImageDecoder() {
 }
 
 bool savePng(const Image& image, const std::filesystem::path& file) {
-    const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, bytesPerPixel * 8,
-        image.width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+    const Owned<SDL_Surface> surface = viewOf(image);
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 

@@ -110,12 +110,13 @@ private:
             pixelsPerTexel *= 2;
 
         if (!uploads[halvings]) {
-            Image smaller;
-            const Image* image = &texture.image;
-            for (std::size_t i = 0; i < halvings; ++i, image = &smaller) smaller = image->halved();
-            uploads[halvings] = createTexture(SDL_TEXTUREACCESS_STATIC, image->width, image->height);
-            SDL_UpdateTexture(uploads[halvings].get(), nullptr, image->rgba.data(),
-                              image->width * bytesPerPixel);
+            Image image = texture.takePixels();
+            for (std::size_t i = 0; i < halvings; ++i) image = image.halved();
+            // At least a clear pixel, so that a file that has gone is not tried again in every frame.
+            if (image.rgba.empty()) image = {1, 1, std::vector<std::uint8_t>(bytesPerPixel)};
+            uploads[halvings] = createTexture(SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+            SDL_UpdateTexture(uploads[halvings].get(), nullptr, image.rgba.data(),
+                              image.width * bytesPerPixel);
         }
         return uploads[halvings].get();
     }

@@ -1,14 +1,25 @@
 #include "engine/services/texture_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace fox {
 
+TextureCache::TextureCache(const ImageDecoder& decoder, const Files& files)
+    : decoder_(decoder), files_(files) {
+    // With a heap for each thread, the 30 MB that the loaders' pictures free would never be used again.
+    mallopt(M_ARENA_MAX, 1);
+}
+
 TexturePtr TextureCache::decode(const std::string& name) const {
-    std::optional<Image> image = decoder_.decode(files_.asset(name));
-    if (!image) return nullptr;
-    image->bleedEdges();
-    return std::make_shared<const Texture>(Texture{std::move(*image)});
+    const auto read = [&decoder = decoder_, file = files_.asset(name)] {
+        Image image = decoder.decode(file).value_or(Image{});
+        image.bleedEdges();
+        return image;
+    };
+    Image image = read();
+    return image.rgba.empty() ? nullptr : std::make_shared<const Texture>(std::move(image), read);
 }
 
 TexturePtr TextureCache::load(const std::string& name) {

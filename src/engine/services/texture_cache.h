@@ -16,7 +16,7 @@ namespace fox {
 /// The decoded pictures, by asset name. For the main thread only; it keeps its loader threads to itself.
 class TextureCache {
 public:
-    TextureCache(const ImageDecoder& decoder, const Files& files) : decoder_(decoder), files_(files) {}
+    TextureCache(const ImageDecoder& decoder, const Files& files);
 
     /// Decodes the picture now unless it is at hand. Null if it cannot be loaded.
     TexturePtr load(const std::string& name);

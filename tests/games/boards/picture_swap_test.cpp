@@ -133,9 +133,10 @@ TEST_F(PictureSwap, NoTwoPiecesOfAPictureLookAlike) {
         const TexturePtr picture = textures().load("game14_" + std::to_string(level) + ".jpg");
         ASSERT_TRUE(picture);
         ASSERT_EQ(picture->size(), Size(400, 600));
+        const Image pixels = picture->takePixels();
         for (int piece = 0; piece < 24; ++piece) {
             for (int other = 0; other < piece; ++other)
-                EXPECT_GT(difference(picture->image, piece, other), 0.15) << other << " and " << piece;
+                EXPECT_GT(difference(pixels, piece, other), 0.15) << other << " and " << piece;
         }
     }
 }
