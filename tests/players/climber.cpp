@@ -247,8 +247,9 @@ void Climber::evade(const Mountain::Ledge& ledge) {
         path.insert(path.begin(), fingerTravel, centre());
         return roomOn(path, second, dangers_);
     };
-    const float refuge =
-        std::ranges::max({std::max(x - 4, ledge.from), std::min(x + 4, ledge.to)}, {}, roomAt);
+    const float left = std::max(x - 4, ledge.from);
+    const float right = std::min(x + 4, ledge.to);
+    const float refuge = std::ranges::max(left, right, {}, roomAt);
     if (roomAt(refuge) < safeRoom) {
         if (const auto jump = bestJump(Mountain::noWayUp)) {
             while (!reach(Button::up)) pass(1);

@@ -40,7 +40,7 @@ TileMap::Object readObject(pugi::xml_node node, float mapHeight) {
         object.values[property.attribute("name").value()] = property.attribute("value").value();
 
     // The file's y runs downwards, to the top of a shape but to the bottom of a tile.
-    const float height = node.attribute("gid") ? 0 : node.attribute("height").as_float();
+    const float height = node.attribute("gid").empty() ? node.attribute("height").as_float() : 0;
     object.corner = {node.attribute("x").as_float(), mapHeight - node.attribute("y").as_float() - height};
     return object;
 }

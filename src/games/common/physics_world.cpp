@@ -40,7 +40,7 @@ b2Body* PhysicsWorld::addBorder(const Rect& area, b2FixtureDef material) {
     return border;
 }
 
-void PhysicsWorld::destroy(b2Body* body) {
+void PhysicsWorld::removeBody(b2Body* body) {
     if (Node* picture = pictureOf(body)) picture->remove();
     world_.DestroyBody(body);
 }

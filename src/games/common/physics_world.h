@@ -27,7 +27,7 @@ public:
     /// A static body of the four edges of `area`, which is in pixels. `material` needs no shape.
     b2Body* addBorder(const Rect& area, b2FixtureDef material = {});
     /// Destroys the body and removes its picture. Not from inside a contact.
-    void destroy(b2Body* body);
+    void removeBody(b2Body* body);
 
     /// The picture that `body` carries, if any.
     static Node* pictureOf(b2Body* body);

@@ -55,34 +55,35 @@ void MapSence::setSceneScrollPosition(Vec2 point) {
         -Vec2{std::max(std::min(wanted.x, most.x), 0.F), std::max(std::min(wanted.y, most.y), 0.F)});
 }
 
+b2BodyDef MapSence::Build::definition() const {
+    b2BodyDef body;
+    body.type = type;
+    body.bullet = bullet;
+    body.fixedRotation = true;
+    return body;
+}
+
+b2FixtureDef MapSence::Build::material() const {
+    b2FixtureDef fixture;
+    fixture.density = density;
+    fixture.friction = friction;
+    fixture.isSensor = sensor;
+    fixture.filter.groupIndex = static_cast<int16>(kind);
+    return fixture;
+}
+
 b2Body* MapSence::addCircle(Node* picture, float radius, const Build& build) {
     b2CircleShape circle;
     circle.m_radius = physics.toMetres(radius);
-    return addBody(picture, circle, build);
+    b2FixtureDef fixture = build.material();
+    fixture.shape = &circle;
+    b2Body* body = physics.addBody(build.definition(), picture);
+    body->CreateFixture(&fixture);
+    return body;
 }
 
 b2Body* MapSence::addBox(Node* picture, Size size, const Build& build) {
-    const b2Vec2 half = physics.toMetres(size / 2);
-    b2PolygonShape box;
-    box.SetAsBox(half.x, half.y);
-    return addBody(picture, box, build);
-}
-
-b2Body* MapSence::addBody(Node* picture, const b2Shape& shape, const Build& build) {
-    b2BodyDef definition;
-    definition.type = build.type;
-    definition.bullet = build.bullet;
-    definition.fixedRotation = true;
-    b2Body* body = physics.addBody(definition, picture);
-
-    b2FixtureDef fixture;
-    fixture.shape = &shape;
-    fixture.density = build.density;
-    fixture.friction = build.friction;
-    fixture.isSensor = build.sensor;
-    fixture.filter.groupIndex = static_cast<int16>(build.kind);
-    body->CreateFixture(&fixture);
-    return body;
+    return physics.addBox(build.definition(), picture, size, build.material());
 }
 
 b2Fixture* MapSence::partnerOf(int kind, b2Contact& contact) {

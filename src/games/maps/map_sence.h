@@ -48,6 +48,10 @@ protected:
         float friction = 0;
         bool sensor = false;
         bool bullet = false;
+
+        b2BodyDef definition() const;
+        /// Lacks the shape.
+        b2FixtureDef material() const;
     };
     /// Gives `picture` a body that never turns. Sizes are in scene units.
     b2Body* addCircle(Node* picture, float radius, const Build& build);
@@ -67,7 +71,7 @@ protected:
             if (update(**actor)) {
                 ++actor;
             } else {
-                physics.destroy((*actor)->body);
+                physics.removeBody((*actor)->body);
                 actor = actors.erase(actor);
             }
         }
@@ -76,8 +80,6 @@ protected:
     PhysicsWorld physics;
 
 private:
-    b2Body* addBody(Node* picture, const b2Shape& shape, const Build& build);
-
     const MapFormat& format_;
     Node* world_;
 };

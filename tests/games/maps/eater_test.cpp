@@ -72,10 +72,11 @@ TEST_F(Eater, TheHeroSwimsWhileAFingerIsDownAndTheCameraStopsAtTheEdges) {
 
 TEST_F(Eater, TheHeroGrowsOnTheFishThatTakesItPastEachThreshold) {
     // Ten fish of its own size take the hero to 10, 40, 90 and 190 points.
-    const struct {
+    struct Meal {
         float scale;
         float burstX;
-    } meals[]{{0.45F, 24}, {0.6F, 42}, {0.8F, 61}, {1, 87}};
+    };
+    const std::vector<Meal> meals{{0.45F, 24}, {0.6F, 42}, {0.8F, 61}, {1, 87}};
     std::vector<int> types;
     for (int type = 1; type <= 5; ++type) types.insert(types.end(), 10, type);
     openPond(types, 780);

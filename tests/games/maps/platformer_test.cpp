@@ -128,10 +128,11 @@ TEST_F(Platformer, EveryEnemyKillsByTouchAndAllButTheBurrFallToAShot) {
 }
 
 TEST_F(Platformer, WalkersTurnAtTheBorderAndTheExitButNotAtAWall) {
-    const struct {
+    struct Case {
         std::vector<Put> obstacle;
         bool turns;
-    } cases[]{{{}, true}, {{{"exits", 2, 4}}, true}, {{{"blackwalls", 2, 4}}, false}};
+    };
+    const std::vector<Case> cases{{{}, true}, {{{"exits", 2, 4}}, true}, {{{"blackwalls", 2, 4}}, false}};
     for (auto [tiles, turns] : cases) {
         tiles.push_back({"enemys", 4, 4, beetle});
         openYard(tiles, 15);

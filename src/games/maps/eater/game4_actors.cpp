@@ -27,7 +27,11 @@ float drawSpeed(int fewestTenths, int mostTenths) {
 
 }  // namespace
 
-Game4Hero::Game4Hero() : Actor("game4_hero_1.png") {
+std::unique_ptr<Game4Hero> Game4Hero::createtHero() {
+    return std::unique_ptr<Game4Hero>(new Game4Hero);
+}
+
+void Game4Hero::runAnim() {
     loopFrames("game4_hero_", heroFrames, perFrame);
 }
 
@@ -65,12 +69,16 @@ Action Game4Hero::blinking(Duration length, int blinks) {
     return sequence(blinkFor(length, blinks), call([this] { setVisible(true); }));
 }
 
-Game4Enemy::Game4Enemy(int type)
-    : Actor(fmt::format("game4_enemy{}_1.png", type)),
-      type_(type),
-      turnPeriod_(range_random(80, 160)),
-      speed_(drawSpeed(8, 16)) {
-    loopFrames(fmt::format("game4_enemy{}_", type), traits().frames, perFrame);
+std::unique_ptr<Game4Enemy> Game4Enemy::createtEnemy(int type) {
+    const int turnPeriod = range_random(80, 160);
+    return std::unique_ptr<Game4Enemy>(new Game4Enemy(type, turnPeriod, drawSpeed(8, 16)));
+}
+
+Game4Enemy::Game4Enemy(int type, int turnPeriod, float speed)
+    : Actor(fmt::format("game4_enemy{}_1.png", type)), type_(type), turnPeriod_(turnPeriod), speed_(speed) {}
+
+void Game4Enemy::runAnim() {
+    loopFrames(fmt::format("game4_enemy{}_", type_), traits().frames, perFrame);
 }
 
 void Game4Enemy::moveRandom() {
@@ -89,7 +97,7 @@ void Game4Enemy::moveRandom(Side side) {
 void Game4Enemy::swim(const Game4Hero& hero) {
     if (frozenSteps_ > 0) {
         --frozenSteps_;
-        setVelocity(0, 0);
+        stopMove();
         return;
     }
     if (++stepCount_ < turnPeriod_) return;
@@ -115,9 +123,11 @@ bool Game4Enemy::isNearHero(Vec2 hero) const {
     return (position() - hero).length() <= enemySight * designScale().x;
 }
 
-Game4Eat::Game4Eat(Type type)
-    : Actor(type == Type::freeze ? "game4_eat_time.png" : "game4_eat_wudi.png"),
-      type_(type),
-      speed_(drawSpeed(8, 15)) {}
+std::unique_ptr<Game4Eat> Game4Eat::createtEat(Type type) {
+    return std::unique_ptr<Game4Eat>(new Game4Eat(type, drawSpeed(8, 15)));
+}
+
+Game4Eat::Game4Eat(Type type, float speed)
+    : Actor(type == Type::freeze ? "game4_eat_time.png" : "game4_eat_wudi.png"), type_(type), speed_(speed) {}
 
 }  // namespace fox

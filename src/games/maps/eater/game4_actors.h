@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "games/maps/actor.h"
 #include "games/maps/eater/food_chain.h"
 
@@ -10,7 +12,7 @@ class Game4Hero : public Actor {
 public:
     static constexpr Size pictureSize{150, 113};
 
-    Game4Hero();
+    static std::unique_ptr<Game4Hero> createtHero();
 
     Growth growth;
 
@@ -18,6 +20,7 @@ public:
     float radius() const;
     bool isInvincible() const { return invincible_; }
 
+    void runAnim();
     /// Sets off towards a point of the world, and does not stop there.
     void moveToPoint(Vec2 point);
     void stopMove() { setVelocity(0, 0); }
@@ -27,6 +30,8 @@ public:
     void heroBlinkAndWudi(Duration length, int blinks);
 
 private:
+    Game4Hero() : Actor("game4_hero_1.png") {}
+
     Action blinking(Duration length, int blinks);
 
     bool invincible_ = false;
@@ -36,7 +41,8 @@ private:
 /// Any other fish. Its pictures face left.
 class Game4Enemy : public Actor {
 public:
-    explicit Game4Enemy(int type);
+    /// Draws how often the fish turns, then how fast it swims.
+    static std::unique_ptr<Game4Enemy> createtEnemy(int type);
 
     /// Set inside the physics step; the tick then takes the fish away.
     bool eaten = false;
@@ -46,6 +52,7 @@ public:
     /// Where it last headed.
     Side side() const { return side_; }
 
+    void runAnim();
     void moveRandom();
     /// One physics step of waiting out a freeze, or of swimming and now and then choosing a new course.
     void swim(const Game4Hero& hero);
@@ -54,8 +61,11 @@ public:
     void reenter(b2Vec2 position);
 
 private:
+    Game4Enemy(int type, int turnPeriod, float speed);
+
     /// Straight, upwards or downwards to one side.
     void moveRandom(Side side);
+    void stopMove() { setVelocity(0, 0); }
     bool isNearHero(Vec2 hero) const;
     bool isAtHeroLeft(Vec2 hero) const { return position().x < hero.x; }
 
@@ -72,7 +82,8 @@ class Game4Eat : public Actor {
 public:
     enum class Type { freeze, invincible };
 
-    explicit Game4Eat(Type type);
+    /// Draws how fast it rises.
+    static std::unique_ptr<Game4Eat> createtEat(Type type);
 
     /// Taken or gone by; the physics tick takes it away.
     bool removed = false;
@@ -81,6 +92,8 @@ public:
     void moveToUp() { setVelocity(0, speed_); }
 
 private:
+    Game4Eat(Type type, float speed);
+
     Type type_;
     float speed_;
 };

@@ -56,27 +56,29 @@ void GameSence4::loadTmxObjs(const std::vector<TileMap::Tile>& tiles,
 void GameSence4::addHero(Vec2 corner) {
     const float scale = Growth().scale();
     const Vec2 centre = fromDesign(corner + Game4Hero::pictureSize * scale / 2);
-    hero_ = addNode(std::make_unique<Game4Hero>(), inWorld(centre, scale, heroZ));
+    hero_ = addNode(Game4Hero::createtHero(), inWorld(centre, scale, heroZ));
     hero_->body = addCircle(
         hero_, hero_->radius(),
         {.kind = heroKind, .type = b2_dynamicBody, .density = 0.1F, .friction = 0.1F, .bullet = true});
+    hero_->runAnim();
 }
 
 void GameSence4::addEnemy(int type, Vec2 corner) {
     const FishType& traits = fishTypes[type - 1];
     const Vec2 centre = fromDesign(corner + traits.picture * traits.scale / 2);
-    Game4Enemy* enemy = addNode(std::make_unique<Game4Enemy>(type), inWorld(centre, traits.scale, enemyZ));
+    Game4Enemy* enemy = addNode(Game4Enemy::createtEnemy(type), inWorld(centre, traits.scale, enemyZ));
     const Size size = traits.bodySize();
     const Build build{.kind = enemyKind, .type = b2_dynamicBody, .friction = 1, .sensor = true};
     enemy->body =
         traits.round ? addCircle(enemy, radiusFor(size), build) : addBox(enemy, fromDesign(size), build);
+    enemy->runAnim();
     enemy->moveRandom();
     enemies_.push_back(enemy);
 }
 
 void GameSence4::addEat() {
-    auto eat = std::make_unique<Game4Eat>(range_random(0, 1) == 0 ? Game4Eat::Type::freeze
-                                                                  : Game4Eat::Type::invincible);
+    auto eat =
+        Game4Eat::createtEat(range_random(0, 1) == 0 ? Game4Eat::Type::freeze : Game4Eat::Type::invincible);
     const Vec2 from{worldSize().x / 100 * static_cast<float>(range_random(10, 90)),
                     -entryMargin * designScale().y};
     Game4Eat* pickup = addNode(std::move(eat), inWorld(from, uniformScale(0.5), enemyZ));
@@ -128,7 +130,11 @@ void GameSence4::take(Game4Eat& pickup) {
 
 void GameSence4::update4Physics() {
     setSceneScrollPosition(hero_->position());
-    keepWhile(pickups_, [this](Game4Eat& pickup) { return !std::exchange(pickup.removed, !isLive(pickup)); });
+    keepWhile(pickups_, [this](Game4Eat& pickup) {
+        if (pickup.removed) return false;
+        pickup.removed = !isLive(pickup);
+        return true;
+    });
     keepWhile(enemies_, [this](Game4Enemy& enemy) {
         if (enemy.eaten) {
             score(enemy);
@@ -179,12 +185,16 @@ void GameSence4::score(const Game4Enemy& enemy) {
 void GameSence4::heroUpdate() {
     Growth& growth = hero_->growth;
     growth.grow();
-    topBar().setPicture(topBarPicture(growth.level()));
-    runAnimOnce("bigboom_", 3, 0.1s, {.at = newPreyAt[growth.level() - 2], .scale = 0.4, .z = frameZ});
+    updateTop(growth.level());
     hero_->setScale(Scale(growth.scale()).onWindow());
     hero_->heroBlink(1s, 5);
     showOverHero("game4_update.png", 0.9F);
     hero_->body->GetFixtureList()->GetShape()->m_radius = physics.toMetres(hero_->radius());
+}
+
+void GameSence4::updateTop(int level) {
+    topBar().setPicture(topBarPicture(level));
+    runAnimOnce("bigboom_", 3, 0.1s, {.at = newPreyAt[level - 2], .scale = 0.4, .z = frameZ});
 }
 
 void GameSence4::showOverHero(const std::string& picture, float scale) {

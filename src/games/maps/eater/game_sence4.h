@@ -34,6 +34,8 @@ private:
     Vec2 getNewPositio(Side side) const;
     void score(const Game4Enemy& enemy);
     void heroUpdate();
+    /// Shows in the top bar, with a burst, the fish that the hero can eat from this level on.
+    void updateTop(int level);
 
     void showOverHero(const std::string& picture, float scale);
     /// A picture that drifts `rise` design pixels upwards and fades.

@@ -44,8 +44,8 @@ void Game1Walker::leap(float speed) {
     setVelocity(velocity().x, speed * designScale().y);
 }
 
-Game1Hero::Game1Hero() : Game1Walker("game1_hero_left_1.png") {
-    runAnim();
+std::unique_ptr<Game1Hero> Game1Hero::createtHero() {
+    return std::unique_ptr<Game1Hero>(new Game1Hero);
 }
 
 void Game1Hero::press(Side side) {
@@ -66,8 +66,9 @@ void Game1Hero::jump() {
 }
 
 void Game1Hero::control() {
+    constexpr Gait heroGait{.speed = 2.8F, .bandLow = 2.7F, .bandHigh = 2.8F};
     if (walking_) {
-        walk(facing_, {2.8F, 2.7F, 2.8F});
+        walk(facing_, heroGait);
     } else if (!jumping_) {
         stopMove();
     }
@@ -111,6 +112,10 @@ const Game1Enemy::Kind& Game1Enemy::kindOfTile(int tileId) {
     return kinds[index >= 0 && index < std::ssize(kinds) ? index : 0];
 }
 
+std::unique_ptr<Game1Enemy> Game1Enemy::createtEnemy(const Kind& kind) {
+    return std::unique_ptr<Game1Enemy>(new Game1Enemy(kind));
+}
+
 Game1Enemy::Game1Enemy(const Kind& ofKind)
     : Game1Walker(fmt::format("game1_enemy{}_left_1.png", ofKind.number)), kind(ofKind) {}
 
@@ -147,12 +152,20 @@ bool Game1Enemy::isNearHero(Vec2 hero) const {
     return std::abs(position().y - hero.y) <= stage().size().y;
 }
 
+std::unique_ptr<Game1EnemyButtle> Game1EnemyButtle::createtEnemyButtle() {
+    return std::unique_ptr<Game1EnemyButtle>(new Game1EnemyButtle);
+}
+
 void Game1EnemyButtle::moveTo(Side side) {
     setVelocity(signOf(side) * enemyBulletSpeed * designScale().x, 0);
 }
 
 bool Game1EnemyButtle::isFarHero(Vec2 hero) const {
     return std::abs(position().x - hero.x) > stage().size().x;
+}
+
+std::unique_ptr<Game1MoveRoad> Game1MoveRoad::createtMoveRoad(const std::string& name, int turnSteps) {
+    return std::unique_ptr<Game1MoveRoad>(new Game1MoveRoad(name, turnSteps));
 }
 
 Game1MoveRoad::Game1MoveRoad(const std::string& name, int turnSteps)
@@ -165,7 +178,7 @@ void Game1MoveRoad::moveToLeft() {
 void Game1MoveRoad::countStep() {
     if (++stepCount_ != turnSteps_) return;
     stepCount_ = 0;
-    setVelocity(-velocity().x, 0);
+    turn();
 }
 
 }  // namespace fox

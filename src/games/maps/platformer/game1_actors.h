@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "games/maps/actor.h"
 
 namespace fox {
@@ -26,13 +28,15 @@ class Game1Hero : public Game1Walker {
 public:
     static constexpr Size pictureSize{50, 67};
 
-    Game1Hero();
+    static std::unique_ptr<Game1Hero> createtHero();
 
     Side facing() const { return facing_; }
     /// True from each landing to the next jump, and so also after walking off a ledge.
     bool canJump() const { return !jumping_; }
     bool isUpNow() const { return velocity().y > 0; }
 
+    /// Shows the hero walking or jumping to the side that it faces.
+    void runAnim();
     /// A direction button goes down or up.
     void press(Side side);
     void release(Side side);
@@ -43,7 +47,8 @@ public:
     void die();
 
 private:
-    void runAnim();
+    Game1Hero() : Game1Walker("game1_hero_left_1.png") {}
+
     bool calCanJump() const;
 
     bool jumping_ = false;
@@ -67,8 +72,7 @@ public:
         bool canMove() const { return gait.speed > 0; }
     };
     static const Kind& kindOfTile(int tileId);
-
-    explicit Game1Enemy(const Kind& ofKind);
+    static std::unique_ptr<Game1Enemy> createtEnemy(const Kind& kind);
 
     const Kind& kind;
     /// Shot inside the physics step; the tick then takes the enemy away.
@@ -82,6 +86,8 @@ public:
     bool isAtHeroRight(Vec2 hero) const { return position().x >= hero.x; }
 
 private:
+    explicit Game1Enemy(const Kind& ofKind);
+
     bool isNearHero(Vec2 hero) const;
 
     bool active_ = false;
@@ -92,24 +98,31 @@ private:
 /// An enemy's bullet. It flies level, through walls.
 class Game1EnemyButtle : public Actor {
 public:
-    Game1EnemyButtle() : Actor("game1_enemy_buttle.png") {}
+    static std::unique_ptr<Game1EnemyButtle> createtEnemyButtle();
 
     /// Spent; the physics tick takes it away.
     bool removed = false;
 
     void moveTo(Side side);
     bool isFarHero(Vec2 hero) const;
+
+private:
+    Game1EnemyButtle() : Actor("game1_enemy_buttle.png") {}
 };
 
 /// A platform that sets off to the left and turns every `turnSteps` physics steps.
 class Game1MoveRoad : public Actor {
 public:
-    Game1MoveRoad(const std::string& name, int turnSteps);
+    static std::unique_ptr<Game1MoveRoad> createtMoveRoad(const std::string& name, int turnSteps);
 
     void moveToLeft();
     void countStep();
 
 private:
+    Game1MoveRoad(const std::string& name, int turnSteps);
+
+    void turn() { setVelocity(-velocity().x, 0); }
+
     int turnSteps_;
     int stepCount_ = 0;
 };

@@ -96,16 +96,17 @@ void GameSence1::addExit(Vec2 corner) {
 
 void GameSence1::addHero(Vec2 corner) {
     const Size shown = Game1Hero::pictureSize * heroScale;
-    hero_ = addNode(std::make_unique<Game1Hero>(), inWorld(centreOf(corner, shown), heroScale, heroZ));
+    hero_ = addNode(Game1Hero::createtHero(), inWorld(centreOf(corner, shown), heroScale, heroZ));
     hero_->body = addCircle(hero_, radiusFor(shown * heroBodyFactor),
                             {.kind = heroKind, .type = b2_dynamicBody, .bullet = true});
+    hero_->runAnim();
 }
 
 void GameSence1::addEnemy(int tileId, Vec2 corner) {
     const Game1Enemy::Kind& kind = Game1Enemy::kindOfTile(tileId);
     const Size shown = kind.picture * kind.scale;
     Game1Enemy* enemy =
-        addNode(std::make_unique<Game1Enemy>(kind), inWorld(centreOf(corner, shown), kind.scale, actorZ));
+        addNode(Game1Enemy::createtEnemy(kind), inWorld(centreOf(corner, shown), kind.scale, actorZ));
     enemy->body = addCircle(enemy, radiusFor(shown * kind.bodyFactor),
                             {.kind = enemyKind,
                              .type = kind.canMove() ? b2_dynamicBody : b2_staticBody,
@@ -116,7 +117,7 @@ void GameSence1::addEnemy(int tileId, Vec2 corner) {
 
 void GameSence1::addMoveRoad(Vec2 corner, const std::string& name, int steps) {
     const Size extent = cell * Vec2{moveRoadCells(name), 1};
-    Game1MoveRoad* road = addNode(std::make_unique<Game1MoveRoad>(name, steps),
+    Game1MoveRoad* road = addNode(Game1MoveRoad::createtMoveRoad(name, steps),
                                   inWorld(centreOf(corner, extent), 0.6667, roadZ));
     road->body = addBox(road, fromDesign(extent), {.kind = moveRoadKind, .type = b2_kinematicBody});
     road->moveToLeft();
@@ -162,7 +163,7 @@ void GameSence1::heroFire() {
 
 void GameSence1::enemyFire(Game1Enemy& enemy) {
     const Side side = enemy.isAtHeroRight(hero_->position()) ? Side::left : Side::right;
-    Game1EnemyButtle* bullet = addNode(std::make_unique<Game1EnemyButtle>(),
+    Game1EnemyButtle* bullet = addNode(Game1EnemyButtle::createtEnemyButtle(),
                                        inWorld(enemy.position() + towards(side, enemyMuzzle), 0.5, actorZ));
     bullet->body = addCircle(
         bullet, enemyBulletRadius * designScale().x,
@@ -236,7 +237,9 @@ void GameSence1::update4Physics() {
         return !enemy.dead;
     });
     keepWhile(enemyBullets_, [&](Game1EnemyButtle& bullet) {
-        return !std::exchange(bullet.removed, bullet.isFarHero(hero));
+        if (bullet.removed) return false;
+        bullet.removed = bullet.isFarHero(hero);
+        return true;
     });
     for (Game1MoveRoad* road : moveRoads_) road->countStep();
 }
@@ -247,7 +250,7 @@ void GameSence1::updateHeroBullet() {
     if (!heroBulletDone_ && at.x >= 0 && at.x <= worldSize().x) return;
     playEffect("ef_buttledie.mp3");
     runAnimOnce("fog_", 4, 0.1s, inWorld(at, 1, actorZ));
-    physics.destroy(std::exchange(heroBullet_, nullptr));
+    physics.removeBody(std::exchange(heroBullet_, nullptr));
     heroBulletDone_ = false;
 }
 
@@ -255,7 +258,7 @@ void GameSence1::breakWalls() {
     for (b2Body* wall : std::exchange(buttedWalls_, {})) {
         playEffect("ef_walldie.mp3");
         runAnimOnce("game1_o", 4, 0.1s, inWorld(PhysicsWorld::pictureOf(wall)->position(), 1, actorZ));
-        physics.destroy(wall);
+        physics.removeBody(wall);
     }
 }
 
