@@ -10,8 +10,8 @@ namespace {
 constexpr Duration glance = 0.2s;
 constexpr float heroSpeed = 100;
 constexpr int headings = 16;
-/// Seconds that the player thinks ahead.
-constexpr float foresight = 1.6F;
+/// How many glances the player thinks ahead.
+constexpr int foresight = 7;
 constexpr float comfortableGap = 55;
 /// Where the hero is out of reach of what comes in from the sides.
 constexpr Rect openWater{{110, 45}, {580, 1030}};
@@ -82,7 +82,8 @@ void Diver::steer() {
 
     const auto costOf = [&](Vec2 way) {
         float cost = -(way.x * toTarget.x + way.y * toTarget.y) / (toTarget.length() + 1);
-        for (float time = 0.2F; time <= foresight; time += 0.2F) {
+        for (int ahead = 1; ahead <= foresight; ++ahead) {
+            const float time = static_cast<float>(ahead) * glance.inSeconds();
             const Vec2 at = hero + way * heroSpeed * time;
             cost += (at - keptIn(openWater, at)).length() / 200;
             for (const Sighting& other : fish) {

@@ -21,6 +21,18 @@ constexpr int longestDelay = 96;
 constexpr int tenth = 4;
 constexpr int leastSlack = 2;
 
+/// The places to try standing on, from `from` to `to`.
+std::vector<float> spotsBetween(float from, float to) {
+    std::vector<float> spots;
+    for (int i = 0; from + static_cast<float>(i) * spotSpacing <= to; ++i)
+        spots.push_back(from + static_cast<float>(i) * spotSpacing);
+    return spots;
+}
+
+int cellOf(float coordinate) {
+    return static_cast<int>(std::floor(coordinate));
+}
+
 }  // namespace
 
 float Mountain::Raft::xAfter(int steps) const {
@@ -53,9 +65,11 @@ bool Mountain::isSolid(float x, float y, std::optional<Vec2> buttedFrom) const {
 }
 
 bool Mountain::isBlocked(Vec2 centre, std::optional<Vec2> buttedFrom) const {
-    for (float x = std::floor(centre.x - halfWidth); x <= centre.x + halfWidth; ++x) {
-        for (float y = std::floor(centre.y - heroRadius + 0.01F); y <= centre.y + heroRadius; ++y) {
-            if (at(x, y) != Cell::air && isSolid(x, y, buttedFrom)) return true;
+    const int lastColumn = cellOf(centre.x + halfWidth);
+    const int lastRow = cellOf(centre.y + heroRadius);
+    for (int column = cellOf(centre.x - halfWidth); column <= lastColumn; ++column) {
+        for (int row = cellOf(centre.y - heroRadius + 0.01F); row <= lastRow; ++row) {
+            if (isSolid(static_cast<float>(column), static_cast<float>(row), buttedFrom)) return true;
         }
     }
     return false;
@@ -64,9 +78,10 @@ bool Mountain::isBlocked(Vec2 centre, std::optional<Vec2> buttedFrom) const {
 void Mountain::findLedges() {
     for (std::size_t i = 0; i < rafts_.size(); ++i)
         ledges_.push_back({rafts_[i].lowX, rafts_[i].highX, rafts_[i].top, i});
-    for (float top = 1; top < rows; ++top) {
+    for (int row = 1; row < rows; ++row) {
+        const auto top = static_cast<float>(row);
         bool onLedge = false;
-        for (float x = 0.75F; x <= columns - 0.75F; x += spotSpacing) {
+        for (const float x : spotsBetween(0.75F, columns - 0.75F)) {
             const Vec2 centre{x, top + heroRadius};
             const bool stands = at(x, top - 0.5F) != Cell::air && !isBlocked(centre) && !isNearBurr(centre);
             if (stands && !onLedge) ledges_.push_back({x, x, top});
@@ -88,7 +103,7 @@ void Mountain::findWaysUp(Vec2 exitFoot) {
         for (const float x : {ledge.from - 1, ledge.to + 1}) {
             if (const Ledge* below = dropAt({x, ledge.top})) ways.push_back({&ledge, x, below});
         }
-        for (float x = ledge.from; x <= ledge.to; x += spotSpacing) {
+        for (const float x : spotsBetween(ledge.from, ledge.to)) {
             for (const Jump& jump : jumpsFrom({x, ledge.top})) {
                 if (ways.empty() || ways.back().x != x || ways.back().to != jump.landing)
                     ways.push_back({&ledge, x, jump.landing});
@@ -125,6 +140,13 @@ const Mountain::Ledge* Mountain::ledgeAt(Vec2 feet, float margin) const {
     return nearest;
 }
 
+const Mountain::Ledge* Mountain::footingAt(Vec2 feet, int steps, const std::vector<Raft>* rafts) const {
+    const Ledge* ledge = ledgeAt(feet, 0.1F);
+    if (ledge == nullptr || !ledge->raft || rafts == nullptr) return ledge;
+    const Raft& raft = (*rafts)[*ledge->raft];
+    return std::abs(raft.xAfter(steps) - feet.x) > raft.halfWidth - 0.3F ? nullptr : ledge;
+}
+
 Mountain::Jump Mountain::fly(Vec2 feet, Side side, int delay, const std::vector<Raft>* rafts) const {
     Jump jump{side, delay};
     jump.path.reserve(longestJump);
@@ -136,16 +158,10 @@ Mountain::Jump Mountain::fly(Vec2 feet, Side side, int delay, const std::vector<
         next.x = std::clamp(next.x, heroRadius, columns - heroRadius);
 
         const float top = std::floor(centre.y - heroRadius);
-        if (rise < 0 && next.y - heroRadius < top) {
-            const Ledge* ledge = ledgeAt({next.x, top}, 0.1F);
-            if (ledge != nullptr && ledge->raft && rafts != nullptr) {
-                const Raft& raft = (*rafts)[*ledge->raft];
-                if (std::abs(raft.xAfter(step) - next.x) > raft.halfWidth - 0.3F) ledge = nullptr;
-            }
-            if (ledge != nullptr) {
-                if (step >= shortestJump) jump.landing = ledge;
-                break;
-            }
+        const bool sinksPastTop = rise < 0 && next.y - heroRadius < top;
+        if (const Ledge* ledge = sinksPastTop ? footingAt({next.x, top}, step, rafts) : nullptr) {
+            if (step >= shortestJump) jump.landing = ledge;
+            break;
         }
         if (rise > 0 && at(next.x, next.y + heroRadius) == Cell::rock) {
             rise = 0;

@@ -66,6 +66,8 @@ private:
     bool isBlocked(Vec2 centre, std::optional<Vec2> buttedFrom = {}) const;
     /// Where a hero lands who steps into the air here.
     const Ledge* dropAt(Vec2 feet) const;
+    /// The ledge that will be under these feet after `steps`, by when a raft may have moved away.
+    const Ledge* footingAt(Vec2 feet, int steps, const std::vector<Raft>* rafts) const;
     Jump fly(Vec2 feet, Side side, int delay, const std::vector<Raft>* rafts) const;
 
     Cells cells_;
