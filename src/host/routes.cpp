@@ -15,7 +15,7 @@
 #include "games/maps/platformer/game_sence1.h"
 #include "games/questions/four_choice/game612_game_sence.h"
 #include "games/questions/memory/game599_game_sence.h"
-#include "games/questions/riddle_library/riddle_library_sence.h"
+#include "games/questions/riddle_library/game616_game_sence.h"
 #include "games/questions/songs/game602_game_sence.h"
 #include "games/questions/yes_no/game600_game_sence.h"
 #include "games/rotation/game_sence33.h"

@@ -45,7 +45,8 @@ CheHuiYszcSence::CheHuiYszcSence() : FormSence("del_account_bg.png", Switch::mus
     addExplanation("my_chtyyszc_content", {50, 35}, 50, {760, 800});
     addButtons({"my_btn_bg.png", {25, 13}, 0.5, "chtyyszc_btn_ok"},
                {"my_btn_bg.png", {75, 13}, 0.5, "chtyyszc_btn_cancel"});
-    Node* dialog = initDialog("my_dialog_bg.png", {"my_btn_bg.png", {50, 40}, 0.5, "chtyyszc_dialog_btn_exit"});
+    Node* dialog =
+        initDialog("my_dialog_bg.png", {"my_btn_bg.png", {50, 40}, 0.5, "chtyyszc_dialog_btn_exit"});
     addLabel(texts().text("chtyyszc_dialog_title"),
              {.at = {50, 55}, .size = 70, .scale = 0.5, .color = black, .inside = dialog});
 }

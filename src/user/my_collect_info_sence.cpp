@@ -19,7 +19,13 @@ TextPlace headingIn(Node* row, Vec2 at, float size) {
 }
 
 TextPlace detailIn(Node* row, Vec2 at) {
-    return {.at = at, .size = 36, .scale = 0.5, .color = black, .box = Size{720, 200}, .anchor = {0, 1}, .inside = row};
+    return {.at = at,
+            .size = 36,
+            .scale = 0.5,
+            .color = black,
+            .box = Size{720, 200},
+            .anchor = {0, 1},
+            .inside = row};
 }
 
 /// Ends the text in an ellipsis if it is longer than `lines`.

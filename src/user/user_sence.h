@@ -19,7 +19,9 @@ protected:
     explicit UserSence(const std::string& background);
 
     /// A picture that does what the back key does, as soon as it is touched.
-    void addBackPicture(const std::string& picture, Vec2 at) { backPicture_ = addPicture(picture, {.at = at}); }
+    void addBackPicture(const std::string& picture, Vec2 at) {
+        backPicture_ = addPicture(picture, {.at = at});
+    }
     /// Writes the text of `key` on `button`.
     void addCaption(Button* button, const std::string& key, float size);
 

@@ -108,7 +108,8 @@ TEST_F(Editing, TheCaretStaysInViewThroughALongText) {
             ASSERT_TRUE(isCaretInView()) << box->text();
         }
         type("尾");
-        EXPECT_TRUE(std::ranges::any_of(shown<Label>(), [](const Label* line) { return line->text().ends_with("尾"); }));
+        EXPECT_TRUE(std::ranges::any_of(shown<Label>(),
+                                        [](const Label* line) { return line->text().ends_with("尾"); }));
         for (const EditKey key : {left, right, backspace}) {
             for (std::size_t i = 0; i < limit; ++i) {
                 pressKey(key);

@@ -36,7 +36,8 @@ void tourGuessing(Gallery& app, Game game, const std::string& helpButton) {
     shoot("finished");
 }
 
-const Tour riddles("riddles", [](Gallery& app) { tourGuessing(app, Game::riddles, "game598_top_btn_help.png"); });
+const Tour riddles("riddles",
+                   [](Gallery& app) { tourGuessing(app, Game::riddles, "game598_top_btn_help.png"); });
 
 const Tour pictureWords("picture_words", [](Gallery& app) {
     tourGuessing(app, Game::pictureWords, "game601_game_top_btn_help.png");
@@ -109,7 +110,8 @@ public:
             const Vec2 corner = cellSize * Vec2{i % columns, rows - 1 - i / columns};
             Node* cell = add(std::make_unique<Node>(cellSize));
             cell->setPosition(corner + cellSize / 2);
-            addPicture(fmt::format("{}{}.jpg", prefix, firstLevel + i), {.at = {50, 55}, .scale = 0.6, .inside = cell});
+            addPicture(fmt::format("{}{}.jpg", prefix, firstLevel + i),
+                       {.at = {50, 55}, .scale = 0.6, .inside = cell});
             addLabel(firstLevel + i, {.at = {50, 6}, .size = 18, .inside = cell});
         }
     }
@@ -118,7 +120,8 @@ public:
 const Tour levelPictures("level_pictures", [](Gallery& app) {
     constexpr int perSheet = ContactSheet::columns * ContactSheet::rows;
     app.setSceneSize(ContactSheet::cellSize * Vec2{ContactSheet::columns, ContactSheet::rows});
-    for (const auto& [game, prefix] : {std::pair{Game::pictureWords, "game601_"}, {Game::pictureIdioms, "game596_obj_"}}) {
+    for (const auto& [game, prefix] :
+         {std::pair{Game::pictureWords, "game601_"}, {Game::pictureIdioms, "game596_obj_"}}) {
         for (int first = 1; first <= infoOf(game).levels; first += perSheet) {
             app.open([&, name = prefix] { return std::make_unique<ContactSheet>(name, first); });
             app.shoot(fmt::format("game{}_levels_{:03}", numberOf(game), first));

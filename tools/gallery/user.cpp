@@ -21,7 +21,9 @@ const Tour user("user", [](Gallery& app) {
 
     enter(app, "my_btn_yjfk");
     app.shoot("user_feedback_empty");
-    write(app, "孩子很喜欢猜灯谜，每天晚饭后都要和爷爷比一比。\n希望以后能多一些关于节气和节日的谜语，听曲猜名里也想听到更多家乡的民歌。");
+    write(app,
+          "孩子很喜欢猜灯谜，每天晚饭后都要和爷爷比一比。\n希望以后能多一些关于节气和节日的谜语，听曲猜名里也"
+          "想听到更多家乡的民歌。");
     app.shoot("user_feedback_written");
     app.tap("comment_btn_commit.png");
     app.shoot("user_feedback_sent");

@@ -49,7 +49,8 @@ TEST(AnswerSheet, RepeatedCharactersFitEitherSlotAndTheHelpsUseEachTileOnce) {
         };
 
         AnswerSheet sheet = dealt;
-        for (int tile : {ones[1], tileOf("心"), ones[0], tileOf("意")}) sheet.addOneFontFormSelectToTarget(tile);
+        for (int tile : {ones[1], tileOf("心"), ones[0], tileOf("意")})
+            sheet.addOneFontFormSelectToTarget(tile);
         EXPECT_TRUE(sheet.isAnswerRight());
 
         const auto inUse = [&](int tile) { return sheet.isTileInUse(tile); };

@@ -1,6 +1,6 @@
 #include "app/gate_sence.h"
 #include "app/routes.h"
-#include "games/questions/riddle_library/riddle_library_sence.h"
+#include "games/questions/riddle_library/game616_game_sence.h"
 #include "host/native_entry.h"
 #include "support/app_test.h"
 #include "support/text_fit.h"
@@ -11,7 +11,8 @@ namespace {
 /// The bytes of a database that `sql` makes.
 std::string databaseOf(const std::string& sql) {
     const TempFolder folder;
-    const sqlite::Database database = sqlite::open(folder / "made.db", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const sqlite::Database database =
+        sqlite::open(folder / "made.db", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     EXPECT_EQ(sqlite3_exec(database.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     return readFile(folder / "made.db").value();
 }
@@ -47,7 +48,8 @@ protected:
         std::vector<Row> found;
         for (Node* item : riddleList().items()) {
             const std::vector<Node*> parts = item->children();
-            found.push_back({item, &dynamic_cast<Label&>(*parts.at(1)), &dynamic_cast<Label&>(*parts.at(2)), parts.at(3)});
+            found.push_back({item, &dynamic_cast<Label&>(*parts.at(1)), &dynamic_cast<Label&>(*parts.at(2)),
+                             parts.at(3)});
         }
         return found;
     }
@@ -58,7 +60,9 @@ protected:
     }
     const std::string& pageText() const { return textAt({60, 5}); }
     const std::string& category() const { return textAt({14.3, 85}); }
-    bool isEnabled(const std::string& button) const { return dynamic_cast<Button&>(picture(button)).isEnabled(); }
+    bool isEnabled(const std::string& button) const {
+        return dynamic_cast<Button&>(picture(button)).isEnabled();
+    }
 
     /// Taps a button that rebuilds the screen.
     void turn(const std::string& button) {
@@ -227,7 +231,8 @@ TEST_F(RiddleLibraryScreen, ADragFromAnAnswerButtonScrollsAndDrawsOnlyTheRowsInV
     RecordingCanvas canvas;
     stage().draw(canvas);
     const float slipWidth = rows().front().slip->size().x;
-    const auto slips = std::ranges::count_if(canvas.drawn, [&](const Rect& box) { return std::abs(box.size.x - slipWidth) < 1; });
+    const auto slips = std::ranges::count_if(
+        canvas.drawn, [&](const Rect& box) { return std::abs(box.size.x - slipWidth) < 1; });
     EXPECT_THAT(slips, testing::AnyOf(4, 5));
     EXPECT_LT(canvas.drawn.size(), 40U);
 }

@@ -16,8 +16,9 @@ const AnswerStyle pictureIdiomsStyle{
     .back = {"game596_btn_back.png", {90, 82}, 0.3},
     .level = {.badge = {"game596_gate.png", {15, 82}, 0.65}, .numberAt = {17, 82}},
     .points = {.badge = {"game596_point.png", {40, 82}, 0.65}, .numberAt = {42, 82}},
-    .helps = {{.picture = {"game596_button_help.png", {60, 82}, 0.3}, .gives = Help::twoCharacters, .price = 2},
-              {.picture = {"game596_button_answer.png", {75, 82}, 0.3}, .gives = Help::wholeAnswer, .price = 5}},
+    .helps =
+        {{.picture = {"game596_button_help.png", {60, 82}, 0.3}, .gives = Help::twoCharacters, .price = 2},
+         {.picture = {"game596_button_answer.png", {75, 82}, 0.3}, .gives = Help::wholeAnswer, .price = 5}},
     .slots = {.y = 35, .scale = 0.22, .color = black, .rightColor = {4, 137, 4}},
     .tiles = {.firstAt = {11.5, 25}, .scale = 0.8, .color = white},
     .sounds = {.obey = Switch::music,

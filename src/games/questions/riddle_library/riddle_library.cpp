@@ -33,7 +33,8 @@ std::vector<RiddleLibrary::Riddle> RiddleLibrary::riddles(const Filter& filter, 
     return found;
 }
 
-std::vector<ResourcesDbSqliteManager::Row> RiddleLibrary::rows(const std::string& statement, const ResourcesDbSqliteManager::Values& values) {
+std::vector<ResourcesDbSqliteManager::Row> RiddleLibrary::rows(
+    const std::string& statement, const ResourcesDbSqliteManager::Values& values) {
     if (!reader_.openSqliteDatebase()) return {};
     auto found = reader_.searchData(statement, values);
     reader_.closeDataBase();

@@ -33,7 +33,8 @@ public:
     std::vector<Riddle> riddles(const Filter& filter, const Page& page);
 
 private:
-    std::vector<ResourcesDbSqliteManager::Row> rows(const std::string& statement, const ResourcesDbSqliteManager::Values& values);
+    std::vector<ResourcesDbSqliteManager::Row> rows(const std::string& statement,
+                                                    const ResourcesDbSqliteManager::Values& values);
 
     ResourcesDbSqliteManager reader_;
 };

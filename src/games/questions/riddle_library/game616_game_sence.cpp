@@ -1,4 +1,4 @@
-#include "games/questions/riddle_library/riddle_library_sence.h"
+#include "games/questions/riddle_library/game616_game_sence.h"
 
 #include <fmt/core.h>
 
@@ -45,8 +45,9 @@ void Game616GameSence::addCategoryChoice() {
     addLabel(texts().text("game616_search_type"), {.at = {7, 85}, .size = 35, .scale = 0.5});
     dropDown_ = addPicture("game616_search_dropdownlist.png", {.at = {31, 85}, .scale = 0.5});
     chosenCategory_ = settings().integer(categoryIndexKey, 0);
-    categoryLabel_ = addLabel(settings().text(categoryNameKey, categories_.front().name),
-                              {.at = {14.3, 85}, .size = 40, .scale = 0.5, .color = black, .anchor = leftMiddle});
+    categoryLabel_ =
+        addLabel(settings().text(categoryNameKey, categories_.front().name),
+                 {.at = {14.3, 85}, .size = 40, .scale = 0.5, .color = black, .anchor = leftMiddle});
 
     categoryList_ = addNode(std::make_unique<ListView>(ListView::Options{.size = {330, 200}}),
                             {.at = {31, 83.3}, .scale = 0.5, .z = 2, .anchor = {0.5, 1}, .visible = false});
@@ -54,7 +55,9 @@ void Game616GameSence::addCategoryChoice() {
     for (const RiddleLibrary::Category& category : categories_) {
         Node* item = categoryList_->addItem(Sprite(itemPicture).size());
         addButton(itemPicture, {.inside = item}, "game616_search_typelist_item_light.png");
-        addLabel(category.name, {.at = {3, 50}, .size = 75, .scale = 0.5, .color = black, .anchor = leftMiddle, .inside = item});
+        addLabel(
+            category.name,
+            {.at = {3, 50}, .size = 75, .scale = 0.5, .color = black, .anchor = leftMiddle, .inside = item});
     }
     categoryList_->centreItem(chosenCategory_);
     categoryList_->onSelect([this](int index) { chooseCategory(index); });
@@ -87,8 +90,16 @@ void Game616GameSence::addRiddle(ListView& list, const RiddleLibrary::Riddle& ri
 
     Node* row = list.addItem(Sprite(rowPicture).size() * rowScale.factors);
     addButton(rowPicture, {.scale = rowScale, .inside = row}, "game616_objbg_light.png");
-    addLabel(riddle.title, {.at = {6, 44}, .size = 40, .scale = 0.5, .color = {115, 61, 35}, .box = Size{840, 300}, .anchor = leftMiddle, .inside = row});
-    Label* answer = addLabel(riddle.answer, {.at = answerPlace, .size = 40, .scale = 0.5, .color = black, .visible = false, .inside = row});
+    addLabel(riddle.title, {.at = {6, 44},
+                            .size = 40,
+                            .scale = 0.5,
+                            .color = {115, 61, 35},
+                            .box = Size{840, 300},
+                            .anchor = leftMiddle,
+                            .inside = row});
+    Label* answer = addLabel(
+        riddle.answer,
+        {.at = answerPlace, .size = 40, .scale = 0.5, .color = black, .visible = false, .inside = row});
     Button* cover = addButton("game616_obj_answerbtn.png", {.at = answerPlace, .scale = 0.3, .inside = row},
                               "game616_obj_answerbtn_light.png");
     cover->onTap([cover, answer, number] {
@@ -106,7 +117,8 @@ void Game616GameSence::addPaging(const Page& page) {
     addPicture("game616_btn_bg.png", {.at = {50, 5}, .scale = {0.8, 0.3}});
     addButton("game616_btn_back.png", {.at = {12, 5}, .scale = buttonScale})->onTap([this] { keyback(); });
     Button* previous = addButton("game616_btn_prevpage.png", {.at = {33, 5}, .scale = buttonScale});
-    addLabel(fmt::format("{} {} / {} {}", texts().text("game616_di"), current, page.getPageCount(), texts().text("game616_ye")),
+    addLabel(fmt::format("{} {} / {} {}", texts().text("game616_di"), current, page.getPageCount(),
+                         texts().text("game616_ye")),
              {.at = {60, 5}, .size = 44, .scale = 0.5});
     Button* next = addButton("game616_btn_nextpage.png", {.at = {88, 5}, .scale = buttonScale});
 
