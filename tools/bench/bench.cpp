@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -267,30 +268,31 @@ void slowestFrameOfTheLargestFruitClearing(benchmark::State& state) {
            fmt::format("{} fruits (aim: 8.3 ms)", fruits));
 }
 
+void measuredHere(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(peakMemoryOverAllLevels)->Apply(measuredHere);
+BENCHMARK(launchToMainMenu)->Apply(measuredHere);
+BENCHMARK(processorTimePerSecondInTheBackground)->Apply(measuredHere);
+BENCHMARK(slowestScreenToBuild)->Apply(measuredHere);
+BENCHMARK(slowestFrame)->Apply(measuredHere);
+BENCHMARK(openingAHundredRiddles)->Apply(measuredHere);
+BENCHMARK(slowestFrameOfTheLargestFruitClearing)->Apply(measuredHere);
+
 }  // namespace
 }  // namespace fox::test
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     using namespace fox::test;
     const VirtualDisplay virtualDisplay;
     display = &virtualDisplay;
     const TempFolder home;
     for (const auto& [name, value] : virtualDisplay.environment(home.path()))
         setenv(name.c_str(), value.c_str(), 1);
-
-    for (const auto& [name, measure] :
-         {std::pair{"peak memory over all levels", &peakMemoryOverAllLevels},
-          {"launch to the main menu", launchToMainMenu},
-          {"processor per background second", processorTimePerSecondInTheBackground},
-          {"slowest screen to build", slowestScreenToBuild},
-          {"slowest frame", slowestFrame},
-          {"opening a hundred riddles", openingAHundredRiddles},
-          {"largest fruit clearing", slowestFrameOfTheLargestFruitClearing}}) {
-        benchmark::RegisterBenchmark(name, measure)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-    }
     benchmark::Initialize(&count, arguments);
     benchmark::RunSpecifiedBenchmarks();
+} catch (const std::exception& error) {
+    std::cerr << "bench: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }
