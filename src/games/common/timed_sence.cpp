@@ -19,6 +19,7 @@ TimedSence::TimedSence(Game game, int level, const TimedFrame& frame)
     const int z = frame.z;
     if (!frame.background.empty()) addPicture(frame.background, {.at = {50, 0}, .z = -1, .anchor = {0.5, 0}});
     topBar_ = addPicture(frame.topBar, {.at = frame.topBarAt, .scale = frame.topBarScale, .z = z});
+    if (!frame.heading.empty()) addPicture(frame.heading, {.at = {50, 100}, .z = z, .anchor = {0.5, 1}});
     addPicture("progessbg.png", {.at = {50, frame.barY - barFrameDrop}, .z = z});
     bar_ = addBar("progess.png", ProgressBar::Style::filling, {.at = {50, frame.barY}, .z = z});
     bar_->setPercentage(100);

@@ -19,6 +19,8 @@ struct TimedFrame {
     std::string topBar = "game_top.png";
     Vec2 topBarAt{50, 91};
     Scale topBarScale;
+    /// The name and rule above the bar, for a game whose play would cover them in the background.
+    std::string heading;
     float barY = 93;  ///< The bar's frame lies a little lower.
     std::optional<Vec2> levelAt;
     Counter counter = Counter::none;

@@ -32,6 +32,7 @@ constexpr int wallZ = 2;
 
 const TimedFrame frame{.background = "game35_gamebg.png",
                        .topBarScale = {1, 1.07},
+                       .heading = "game35_heading.png",
                        .barY = 94,
                        .levelAt = Vec2{25, 87},
                        .counter = TimedFrame::Counter::seconds,
@@ -54,8 +55,6 @@ GameSence35::GameSence35(int level)
       moveWalls_(fromDesign(designSize)) {
     for (const balls::Wall& wall : border) addWall(wall);
     initGateInfo(level);
-    // Tall zones and walls reach beyond the top of the field; the canopy hides that.
-    addPicture("game35_canopy.png", {.at = {50, 100}, .z = wallZ, .anchor = {0.5, 1}});
     every(physicsStep, [this] { update4Physics(); });
 }
 

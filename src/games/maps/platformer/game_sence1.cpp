@@ -37,6 +37,11 @@ constexpr Vec2 enemyMuzzle{30, 5};
 constexpr float heroBulletRadius = 15;
 constexpr float enemyBulletRadius = 8;
 
+/// The levels take three sceneries in turn, each with a hint of its own.
+int sceneryOf(int level) {
+    return (level - 1) % 3 + 1;
+}
+
 Vec2 centreOf(Vec2 corner, Size size) {
     return fromDesign(corner + size / 2);
 }
@@ -50,7 +55,8 @@ Vec2 towards(Side side, Vec2 offset) {
 
 GameSence1::GameSence1(int level)
     : MapSence(platformerMaps, level,
-               {.background = fmt::format("game1_gamebg_{}.png", (level - 1) % 3 + 1),
+               {.background = fmt::format("game1_gamebg_{}.png", sceneryOf(level)),
+                .heading = fmt::format("game1_heading_{}.png", sceneryOf(level)),
                 .levelAt = Vec2{30, 87},
                 .counter = TimedFrame::Counter::seconds,
                 .counterAt = {70, 87},
