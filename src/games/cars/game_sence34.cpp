@@ -114,7 +114,6 @@ void GameSence34::dragEnded() {
 void GameSence34::update4Physics() {
     if (isOver()) return;
     physics_.step(physicsStep);
-    physics_.placePictures();
 }
 
 void GameSence34::contactBegan(const b2Contact& contact) {

@@ -24,6 +24,16 @@ b2Body* PhysicsWorld::addBox(const b2BodyDef& definition, Node* picture, Size si
     return body;
 }
 
+b2Body* PhysicsWorld::addCircle(const b2BodyDef& definition, Node* picture, float radius,
+                                b2FixtureDef material) {
+    b2CircleShape circle;
+    circle.m_radius = toMetres(radius);
+    material.shape = &circle;
+    b2Body* body = addBody(definition, picture);
+    body->CreateFixture(&material);
+    return body;
+}
+
 b2Body* PhysicsWorld::addBorder(const Rect& area, b2FixtureDef material) {
     const b2BodyDef definition;
     b2Body* border = world_.CreateBody(&definition);
@@ -53,6 +63,7 @@ void PhysicsWorld::step(Duration time) {
     constexpr int velocityIterations = 8;
     constexpr int positionIterations = 3;
     world_.Step(time.inSeconds(), velocityIterations, positionIterations);
+    placePictures();
 }
 
 void PhysicsWorld::placePictures() {

@@ -24,6 +24,8 @@ public:
     b2Body* addBody(b2BodyDef definition, Node* picture);
     /// Likewise, with a box of `size` pixels around its centre. `material` needs no shape.
     b2Body* addBox(const b2BodyDef& definition, Node* picture, Size size, b2FixtureDef material);
+    /// Likewise, with a circle of `radius` pixels.
+    b2Body* addCircle(const b2BodyDef& definition, Node* picture, float radius, b2FixtureDef material);
     /// A static body of the four edges of `area`, which is in pixels. `material` needs no shape.
     b2Body* addBorder(const Rect& area, b2FixtureDef material = {});
     /// Destroys the body and removes its picture. Not from inside a contact.
@@ -35,6 +37,7 @@ public:
 
     /// `callback` runs from inside `step`, where no body may be made or destroyed.
     void onContactBegin(std::function<void(b2Contact&)> callback) { onContactBegin_ = std::move(callback); }
+    /// Moves the bodies on, and their pictures with them.
     void step(Duration time);
     /// Puts every picture where its body is and turns it alike.
     void placePictures();

@@ -43,7 +43,6 @@ void MapSence::start() {
     every(physicsStep, [this] {
         if (isOver()) return;
         physics.step(physicsStep);
-        physics.placePictures();
         update4Physics();
     });
 }
@@ -73,13 +72,7 @@ b2FixtureDef MapSence::Build::material() const {
 }
 
 b2Body* MapSence::addCircle(Node* picture, float radius, const Build& build) {
-    b2CircleShape circle;
-    circle.m_radius = physics.toMetres(radius);
-    b2FixtureDef fixture = build.material();
-    fixture.shape = &circle;
-    b2Body* body = physics.addBody(build.definition(), picture);
-    body->CreateFixture(&fixture);
-    return body;
+    return physics.addCircle(build.definition(), picture, radius, build.material());
 }
 
 b2Body* MapSence::addBox(Node* picture, Size size, const Build& build) {

@@ -105,14 +105,10 @@ void GameSence35::addBall(const balls::Ball& ball) {
     definition.bullet = true;
     definition.linearVelocity = {velocity.x, velocity.y};
 
-    b2CircleShape circle;
-    circle.m_radius = physics_.toMetres(ballRadius * designScale().x);
     b2FixtureDef material = frictionless();
-    material.shape = &circle;
     material.restitution = 1;
     material.filter.groupIndex = ballGroup;
-    balls_.push_back(physics_.addBody(definition, picture));
-    balls_.back()->CreateFixture(&material);
+    balls_.push_back(physics_.addCircle(definition, picture, ballRadius * designScale().x, material));
 }
 
 bool GameSence35::dragBegan(Vec2 point) {
@@ -141,7 +137,6 @@ void GameSence35::secondPassed() {
 void GameSence35::update4Physics() {
     if (isOver()) return;
     physics_.step(physicsStep);
-    physics_.placePictures();
 
     if (++steps_ % stepsPerWinTest != 0 || state() != State::playing) return;
     if (std::ranges::all_of(balls_, [this](b2Body* ball) { return isHome(ball); })) {
