@@ -1,5 +1,7 @@
 #include "games/characters/answer_sence.h"
 
+#include "games/common/grid.h"
+
 namespace fox {
 namespace {
 
@@ -60,8 +62,9 @@ void AnswerSence::addTargetFontBgAndLabel() {
 
 void AnswerSence::addSelectFontBgAndLabel() {
     const AnswerStyle::Tiles& look = style_.tiles;
+    const Grid places{.columns = tilesInRow, .first = look.firstAt, .step = tilePitch};
     for (int tile = 0; tile < AnswerSheet::tileCount; ++tile) {
-        const Vec2 at = look.firstAt + tilePitch * Vec2{tile % tilesInRow, tile / tilesInRow};
+        const Vec2 at = places.at(tile);
         const int tag = tile + 1;
         tiles_.push_back(
             {addPicture(asset("select_font_bg.png"), {.at = at, .scale = look.scale, .tag = tag}),

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "games/common/grid.h"
+
 namespace fox {
 namespace {
 
@@ -14,9 +16,7 @@ constexpr int ticksAfterEnd = 3;
 constexpr int idiomReward = 10;
 constexpr int hintPrice = 30;
 
-constexpr int cellsInRow = 6;
-constexpr Vec2 firstCellAt{10, 10};
-constexpr Vec2 cellPitch{16, 10};
+constexpr Grid cellPlaces{.columns = 6, .first = {10, 10}, .step = {16, 10}};
 constexpr Scale cellLabelScale = 0.5;
 constexpr Scale helpScale = 0.4;
 constexpr Vec2 messageAt{50, 40};
@@ -71,7 +71,7 @@ void GameSence55::runProgess() {
 
 void GameSence55::addSelectFonts() {
     for (int cell = 0; cell < board_.fontCount(); ++cell) {
-        const Vec2 at = firstCellAt + cellPitch * Vec2{cell % cellsInRow, cell / cellsInRow};
+        const Vec2 at = cellPlaces.at(cell);
         const int tag = cell + 1;
         cells_.push_back({addPicture(cellPicture(), {.at = at, .scale = 0.32, .tag = tag}),
                           addLabel(board_.text(cell), {.at = at,
