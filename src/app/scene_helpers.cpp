@@ -16,6 +16,10 @@ void blink(Node* node) {
     node->run(repeatForever(blinkFor(1s, 2)));
 }
 
+Action blinkAndShow(Node* node, Duration length, int times) {
+    return sequence(blinkFor(length, times), call([node] { node->setVisible(true); }));
+}
+
 void scaleBigToSmallRepeat(Node* node, float factor) {
     node->run(repeatForever(scaleAndBack(0.6s, factor)));
 }

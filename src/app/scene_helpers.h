@@ -12,6 +12,9 @@ std::vector<std::string> numberedPictures(const std::string& prefix, int count);
 
 /// Blinks twice a second, for ever.
 void blink(Node* node);
+/// A blink that may overlap another. It always leaves `node` visible, where a plain one that began in the
+/// dark half of the other would leave it hidden.
+Action blinkAndShow(Node* node, Duration length, int times);
 /// Pulses for ever.
 void scaleBigToSmallRepeat(Node* node, float factor = 1.1F);
 /// The press effect of a button whose scale at rest is `scale`.

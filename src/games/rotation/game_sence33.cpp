@@ -49,8 +49,7 @@ std::vector<Sprite*> addBoard(Sence& screen, const BoardLook& look, const Rotati
 }
 
 void blinkOnce(Node* node) {
-    // A blink that begins while another has the node dark would leave it dark.
-    node->run(sequence(blinkFor(0.3s, 2), call([node] { node->setVisible(true); })));
+    node->run(blinkAndShow(node, 0.3s, 2));
 }
 
 }  // namespace

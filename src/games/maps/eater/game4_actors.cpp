@@ -56,17 +56,12 @@ void Game4Hero::die() {
 
 void Game4Hero::heroBlink(Duration length, int blinks) {
     // A fish eaten in the step of the hero's death can still raise its level.
-    if (!dead_) run(blinking(length, blinks));
+    if (!dead_) run(blinkAndShow(this, length, blinks));
 }
 
 void Game4Hero::heroBlinkAndWudi(Duration length, int blinks) {
     invincible_ = true;
-    run(sequence(blinking(length, blinks), call([this] { invincible_ = false; })));
-}
-
-Action Game4Hero::blinking(Duration length, int blinks) {
-    // One that began in the dark half of another would end hidden.
-    return sequence(blinkFor(length, blinks), call([this] { setVisible(true); }));
+    run(sequence(blinkAndShow(this, length, blinks), call([this] { invincible_ = false; })));
 }
 
 std::unique_ptr<Game4Enemy> Game4Enemy::createtEnemy(int type) {

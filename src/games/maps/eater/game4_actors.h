@@ -32,8 +32,6 @@ public:
 private:
     Game4Hero() : Actor("game4_hero_1.png") {}
 
-    Action blinking(Duration length, int blinks);
-
     bool invincible_ = false;
     bool dead_ = false;
 };
