@@ -30,7 +30,6 @@ public:
     /// Takes the node off the screen and stops it. It is destroyed only after the frame, so this is safe
     /// from inside any callback.
     void remove();
-    bool isRemoved() const { return removed_; }
     Node* parent() const { return parent_; }
     /// In drawing order.
     std::vector<Node*> children() const;

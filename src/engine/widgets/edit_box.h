@@ -30,7 +30,6 @@ public:
     void setText(const std::string& text);
     /// `callback` runs after each change that the player makes.
     void onChange(std::function<void()> callback) { onChange_ = std::move(callback); }
-    bool isEditing() const { return editing_; }
     Rect caretSceneBox() const;
 
     // From the stage, while the box has the keyboard.
