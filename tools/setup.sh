@@ -23,9 +23,9 @@ install_clip_art() {
     (cd tools/clipart && npm ci --ignore-scripts --no-audit --no-fund)
 }
 
-# build PRESET
+# build PRESET. Configures again when the presets changed since the build folder's cache was written.
 build() {
-    [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
+    [[ -f build/$1/build.ninja && build/$1/CMakeCache.txt -nt CMakePresets.json ]] || cmake --preset "$1"
     cmake --build --preset "$1"
 }
 
