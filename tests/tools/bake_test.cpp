@@ -1,5 +1,6 @@
 #include "bake/bake.h"
 
+#include <fmt/format.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
@@ -62,14 +63,24 @@ Files riddleBesideLibrary(const std::string& cells) {
             {"riddles/riddles.tsv", "riddle\tanswer\texplanation\n" + cells + "\t因为"}};
 }
 
+/// An eater's map: the hero in the top left corner, these fish from there on, and this goal on line 5.
+std::string eaterMap(std::vector<int> fish, const std::string& goal) {
+    const auto layer = [](const char* name, std::vector<int> cells) {
+        cells.resize(20 * 32);
+        return fmt::format("<layer name='{}'><data encoding='csv'>{}</data></layer>\n", name,
+                           fmt::join(cells, ","));
+    };
+    return "<map width='20' height='32' tilewidth='40' tileheight='40'>\n" + layer("heros", {7}) +
+           layer("enemys", std::move(fish)) + "<objectgroup name='money'>\n" + goal +
+           "\n</objectgroup></map>";
+}
+
+/// A shark and ten minnows: ten points to be had.
+const std::vector<int> shoal{6, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
 /// The eater's first map alone, sound but for one change.
 Files eaterMapWith(const std::string& from, const std::string& to) {
-    std::string rest;
-    for (int cell = 1; cell < 20 * 32; ++cell) rest += ",0";
-    std::string map = "<map width='20' height='32' tilewidth='40' tileheight='40'>";
-    map += "<layer name='heros'><data encoding='csv'>7" + rest + "</data></layer>";
-    map += "<layer name='enemys'><data encoding='csv'>6" + rest + "</data></layer>";
-    map += "<objectgroup name='money'/></map>";
+    std::string map = eaterMap(shoal, "<object type='5'/>");
     return {{"eater/maps/tiles.tsx", ""},
             {"eater/maps/game4_gate1.tmx", map.replace(map.find(from), from.size(), to)}};
 }
@@ -200,6 +211,60 @@ TEST(Bake, ABadSourceStopsItAtItsFileAndLine) {
             const std::string message = error.what();
             EXPECT_TRUE(message.starts_with(project.source(bad.place).string() + ": ")) << message;
             EXPECT_NE(message.find(bad.complaint), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(Bake, AnEatersGoalMustBeWholePointsBelowWhatTheHeroCanEatAsItGrows) {
+    struct Case {
+        std::vector<int> fish;
+        std::string goal;
+        std::string complaint;  ///< None if every level may have this map.
+        int line = 5;
+    };
+    const auto shoalAnd = [](std::vector<int> more) {
+        more.insert(more.begin(), shoal.begin(), shoal.end());
+        return more;
+    };
+    // Ten fish of each of the first four types take the hero to its last size with 190 points, where it can
+    // eat the large fish but never the shark.
+    std::vector<int> everySize{6, 5};
+    for (int type = 1; type <= 4; ++type) everySize.insert(everySize.end(), 10, type);
+    const std::vector<Case> cases{
+        {shoal, "<object type='9'/>", ""},
+        {shoal, "<object type='10'/>", "not below the 10 points"},
+        {shoalAnd({2}), "<object type='12'/>", ""},  // The tenth minnow lets the hero eat the larger fish.
+        {shoalAnd({3}), "<object type='12'/>", "not below the 10 points"},  // It stays too small for that.
+        // Nine minnows leave it a point short of growing.
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, "<object type='9'/>", "not below the 9 points"},
+        {everySize, "<object class='209'/>", ""},
+        {everySize, "<object type='210'/>", "not below the 210 points"},
+        {shoal, "", "holds no object", 1},
+        {shoal, "<object name='goal'/>", "no points"},
+        {shoal, "<object type='five'/>", "\"five\" is not a whole number"},
+        {shoal, "<object type='5.5'/>", "\"5.5\" is not a whole number"},
+        {shoal, "<object type='0'/>", "not above zero"},
+        {shoal, "<object type='-3'/>", "not above zero"},
+    };
+    for (const Case& map : cases) {
+        SCOPED_TRACE(map.goal);
+        Files levels{{"eater/maps/tiles.tsx", ""}};
+        for (int level = 1; level <= 12; ++level)
+            levels[fmt::format("eater/maps/game4_gate{}.tmx", level)] = eaterMap(map.fish, map.goal);
+        const Project project(levels);
+        if (map.complaint.empty()) {
+            EXPECT_NO_THROW(project.bake());
+            continue;
+        }
+        try {
+            project.bake();
+            ADD_FAILURE() << "the bake passed";
+        } catch (const SourceError& error) {
+            const std::string message = error.what();
+            const std::string place =
+                fmt::format("{}:{}: ", project.source("eater/maps/game4_gate1.tmx").string(), map.line);
+            EXPECT_TRUE(message.starts_with(place)) << message;
+            EXPECT_NE(message.find(map.complaint), std::string::npos) << message;
         }
     }
 }

@@ -30,8 +30,10 @@ std::vector<int> readCells(pugi::xml_node layer, std::int64_t count) {
     return cells;
 }
 
-TileMap::Object readObject(pugi::xml_node node, float mapHeight) {
+TileMap::Object readObject(pugi::xml_node node, float mapHeight, std::string_view xml) {
     TileMap::Object object;
+    const std::ptrdiff_t offset = std::max<std::ptrdiff_t>(node.offset_debug(), 0);
+    object.line = 1 + static_cast<int>(std::count(xml.begin(), xml.begin() + offset, '\n'));
     for (const pugi::xml_attribute attribute : node.attributes())
         object.values[attribute.name()] = attribute.value();
     // Tiled 1.9 saves an object's type under another name.
@@ -83,7 +85,7 @@ TileMap::TileMap(std::string_view xml) {
     for (const pugi::xml_node group : map.children("objectgroup")) {
         std::vector<Object>& objects = groups_[group.attribute("name").value()];
         for (const pugi::xml_node object : group.children("object"))
-            objects.push_back(readObject(object, static_cast<float>(rows_) * cellSize_.y));
+            objects.push_back(readObject(object, static_cast<float>(rows_) * cellSize_.y, xml));
     }
 }
 

@@ -29,6 +29,7 @@ public:
         Vec2 corner;  ///< The lower left one.
         /// Attributes, such as "name" and "type", and custom properties.
         std::map<std::string, std::string> values;
+        int line = 0;  ///< Of the file, counted from 1, where the object starts.
 
         /// Empty, or 0, for a key that the object lacks.
         std::string text(const std::string& key) const;

@@ -14,6 +14,10 @@ public:
     /// Everything that scrolls. Its position is the scroll offset.
     Node& world() const { return *world_; }
 
+    /// A touch that the system takes away, as when the window loses focus, leaves the hero as lifting the
+    /// finger would. It is no tap: these games act on a touch as it begins.
+    void touchCancelled(const Touch& touch) final { touchEnded(touch); }
+
 protected:
     /// The frame lies over the world.
     static constexpr int frameZ = 3;

@@ -70,6 +70,18 @@ TEST_F(Eater, TheHeroSwimsWhileAFingerIsDownAndTheCameraStopsAtTheEdges) {
     EXPECT_EQ(selectionPage(Game::eater), 1);
 }
 
+TEST_F(Eater, ACancelledTouchStopsTheHeroAsLiftingTheFingerWould) {
+    openPond({});
+    const Vec2 start = hero->position();
+    press(hero->sceneBox().centre() + Vec2{40, 0});
+    wait(0.5s);
+    cancel();
+    const Vec2 stopped = hero->position();
+    EXPECT_GT(stopped.x, start.x + 40);
+    wait(1s);
+    EXPECT_THAT(hero->position(), IsNear(stopped));
+}
+
 TEST_F(Eater, TheHeroGrowsOnTheFishThatTakesItPastEachThreshold) {
     // Ten fish of its own size take the hero to 10, 40, 90 and 190 points.
     struct Meal {

@@ -59,6 +59,19 @@ TEST_F(Platformer, TheHeroWalksUntilAFingerIsLiftedOnItsButton) {
         << "a finger that slid off leaves the hero walking";
 }
 
+TEST_F(Platformer, ACancelledTouchOnADirectionButtonStopsTheHero) {
+    openYard({});
+    const float start = hero->position().x;
+    press(button("right"));
+    wait(0.5s);
+    cancel();
+    wait(step);
+    const float stopped = hero->position().x;
+    EXPECT_GT(stopped, start + 30);
+    wait(1s);
+    EXPECT_NEAR(hero->position().x, stopped, 0.5);
+}
+
 TEST_F(Platformer, AJumpCannotBeRepeatedInTheAirAndTheCameraFollowsIt) {
     for (const auto& [floor, scrollAtPeak] : {std::pair{4, 0}, {30, -683}, {70, -1600}}) {
         openYard({}, 7, floor);
