@@ -12,6 +12,25 @@ namespace fox::test {
 /// A test that plays levels of a game.
 class PlayTest : public AppTest {
 protected:
+    /// The ways off a play screen that are open in every state.
+    enum class WayOut { backButton, backKey, shutDown };
+    static constexpr WayOut everyWayOut[] = {WayOut::backButton, WayOut::backKey, WayOut::shutDown};
+    static const char* nameOf(WayOut way) {
+        switch (way) {
+            case WayOut::backButton: return "the back button";
+            case WayOut::backKey: return "the back key";
+            case WayOut::shutDown: return "the end of the app";
+        }
+        return "";
+    }
+    void leaveBy(WayOut way, const std::string& backButton) {
+        switch (way) {
+            case WayOut::backButton: tap(backButton); break;
+            case WayOut::backKey: back(); break;
+            case WayOut::shutDown: shutDown(); break;
+        }
+    }
+
     static std::string pointsKey(Game game) { return fmt::format("point_game{}", numberOf(game)); }
     static std::string progressKey(Game game) { return fmt::format("finishGateId_game{}", numberOf(game)); }
 

@@ -24,6 +24,7 @@ Vec2 slotPlace(int slot, int count, float y) {
 
 AnswerSence::AnswerSence(const AnswerStyle& style, int level, Characters answer, const Characters& sources)
     : PlaySence(style.game, level), style_(style), sheet_(std::move(answer), sources), points_(style.game) {
+    settleOnLeaving(points_);
     startMusic(asset("bgmusic_game.mp3"));
 
     addBackground(asset("gamebg.png"));
@@ -136,6 +137,7 @@ void AnswerSence::tick() {
     const bool right = sheet_.isAnswerRight();
     play(right ? style_.sounds.right : style_.sounds.wrong);
     changeTargetFontLabelColor(right ? style_.slots.rightColor : wrongColor);
+    if (right) passJudged(pointFor(true));
     judged(right);
 }
 
@@ -148,11 +150,16 @@ void AnswerSence::resumePlay() {
     changeTargetFontLabelColor(style_.slots.color);
 }
 
+int AnswerSence::pointFor(bool passed) const {
+    if (!isUnfinished() || helpTaken_ == Help::wholeAnswer) return 0;
+    return passed ? 1 : -1;
+}
+
 void AnswerSence::endLevel(bool passed) {
     if (passed) savePass();
-    if (isUnfinished() && helpTaken_ != Help::wholeAnswer) {
+    if (const int point = pointFor(passed); point != 0) {
         phase_ = Phase::paying;
-        sendPoints(passed ? 1 : -1, /*armsButtons=*/true);
+        sendPoints(point, /*armsButtons=*/true);
     } else {
         phase_ = Phase::over;
     }

@@ -101,7 +101,6 @@ private:
 
     void keyback() final;
     void playReplayClick() const final { play(style_.sounds.click); }
-    void leaving() final { points_.settle(); }
 
     Sprite* addStyled(const AnswerStyle::Picture& picture);
     Label* addCounter(const AnswerStyle::Counter& counter, int value);
@@ -113,6 +112,8 @@ private:
     /// Brings the labels up to date, and starts the wait for the verdict if the answer is complete.
     void sheetChanged();
     void tick();
+    /// The point that a verdict wins or loses.
+    int pointFor(bool passed) const;
     void sendPoints(int amount, bool armsButtons);
     void playPointAnimamFinishCallback(bool armsButtons);
     void play(const std::string& effect) const { playEffect(effect, style_.sounds.obey); }

@@ -14,8 +14,17 @@ std::string PlaySence::asset(const std::string& ending) const {
     return fmt::format("game{}_{}", numberOf(game_), ending);
 }
 
-void PlaySence::savePass() const {
+void PlaySence::savePass() {
+    judgedReward_.reset();
     recordPass(game_, id_);
+}
+
+void PlaySence::leaving() {
+    if (const std::optional<int> reward = judgedReward_) {
+        savePass();
+        if (balance_ != nullptr && *reward != 0) balance_->send(*reward);
+    }
+    if (balance_ != nullptr) balance_->settle();
 }
 
 void PlaySence::keyback() {

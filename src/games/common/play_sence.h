@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/game_catalogue.h"
 #include "app/sence.h"
+#include "games/common/points_balance.h"
 #include "games/common/result_dialog.h"
 
 namespace fox {
@@ -23,7 +25,13 @@ protected:
 
     /// Whether this level had not been passed when the screen was built.
     bool isUnfinished() const { return unfinished_; }
-    void savePass() const;
+    void savePass();
+    /// Notes a right verdict whose result, which calls `savePass`, is still to show. Should the player leave
+    /// first, leaving stores the pass instead, and `reward` arrives with it: the points the result would
+    /// send.
+    void passJudged(int reward = 0) { judgedReward_ = reward; }
+    /// Changes of `balance` that are still in flight arrive when the screen is left, however it is left.
+    void settleOnLeaving(PointsBalance& balance) { balance_ = &balance; }
 
     /// Clicks and goes back to the level selection.
     void keyback() override;
@@ -36,9 +44,14 @@ protected:
     void resultChosen(ResultDialog::Choice choice, Transition transition = Transition::rotoZoom);
 
 private:
+    void leaving() final;
+
     Game game_;
     int id_;
     bool unfinished_;
+    /// Set from a right verdict until its pass is stored.
+    std::optional<int> judgedReward_;
+    PointsBalance* balance_ = nullptr;
 };
 
 }  // namespace fox

@@ -258,6 +258,33 @@ TEST_F(Guessing, AWrongAnswerCostsNothingAndCanBeChanged) {
     }
 }
 
+TEST_F(Guessing, LeavingWhileARightVerdictBlinksKeepsThePassAndItsPoint) {
+    struct Case {
+        Game game;
+        std::string back, help;
+        int price;
+    };
+    constexpr int balance = 10;
+    for (const Case& the :
+         {Case{Game::riddles, "game598_top_btn_back.png", "game598_top_btn_help.png", 2},
+          Case{Game::pictureWords, "game601_game_top_btn_back.png", "game601_game_top_btn_help.png", 1}}) {
+        for (const WayOut way : everyWayOut) {
+            for (const bool helped : {false, true}) {
+                SCOPED_TRACE(fmt::format("game {}, {}{}", numberOf(the.game), nameOf(way),
+                                         helped ? ", after the help" : ""));
+                store(progressKey(the.game), 0);
+                store(pointsKey(the.game), balance);
+                open(the.game, 1);
+                helped ? tap(the.help) : player.spell(player.answer());
+                ASSERT_TRUE(waitUntil([&] { return shows(player.asset("answer_right.png")); }, 2s));
+                leaveBy(way, the.back);
+                EXPECT_EQ(stored(progressKey(the.game)), 1);
+                EXPECT_EQ(stored(pointsKey(the.game)), helped ? balance - the.price : balance + 1);
+            }
+        }
+    }
+}
+
 using PictureIdioms = CharacterTest;
 
 TEST_F(PictureIdioms, AWrongAnswerFailsAndCostsAPointUnlessTheLevelIsPassed) {

@@ -99,6 +99,42 @@ TEST_F(Songs, PointsProgressAndTheWayBackDependOnWhetherTheLevelIsNew) {
     }
 }
 
+TEST_F(Songs, LeavingBeforeTheResultKeepsWhatWasJudgedAndBought) {
+    enum class Tap { rightTitle, wrongTitle, deletion, hand };
+    struct Case {
+        const char* play;
+        std::vector<Tap> taps;
+        Duration then;
+        int balanceAfter, finishedAfter;
+    };
+    for (const WayOut way : everyWayOut) {
+        for (const Case& the :
+             {Case{"the right title", {Tap::rightTitle}, 0s, 53, 1},
+              {"the right title, once its points are in", {Tap::rightTitle}, flightTime, 53, 1},
+              {"a wrong title", {Tap::wrongTitle}, 0s, 49, 0},
+              {"the hand, then the right title", {Tap::hand, Tap::rightTitle}, 0s, 45, 1},
+              {"the delete hint", {Tap::deletion}, 0s, 49, 0}}) {
+            SCOPED_TRACE(fmt::format("{}, then {}", the.play, nameOf(way)));
+            store(progress, 0);
+            const std::string title = startChoosing(1, 50);
+            const std::vector<std::string> offered = offeredTitles(*this);
+            for (const Tap each : the.taps) {
+                switch (each) {
+                    case Tap::rightTitle: tapText(title); break;
+                    case Tap::wrongTitle: tapText(offered.at(offered.front() == title ? 1 : 0)); break;
+                    case Tap::deletion: tap(deleteHint); break;
+                    case Tap::hand: tap(answerHint); break;
+                }
+            }
+            wait(the.then);
+            ASSERT_FALSE(shows("game602_result_"));
+            leaveBy(way, "game602_btn_back.png");
+            EXPECT_EQ(stored(points), the.balanceAfter);
+            EXPECT_EQ(stored(progress), the.finishedAfter);
+        }
+    }
+}
+
 TEST_F(Songs, AWrongTitleIsFinalAndIsShownWithoutTheRightOne) {
     const std::string title = startChoosing(1, 50);
     const std::vector<std::string> offered = offeredTitles(*this);

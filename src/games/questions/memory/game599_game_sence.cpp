@@ -115,7 +115,7 @@ void Game599GameSence::blinkCallback(bool right) {
     showResult();
 }
 
-void Game599GameSence::saveResult() const {
+void Game599GameSence::saveResult() {
     if (isUnfinished()) {
         points_.store();
         savePass();

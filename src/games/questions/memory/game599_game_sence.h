@@ -31,7 +31,7 @@ private:
     void userSelectAnswer(int choice);
     void playPointAnimamFinishCallback() const;
     void blinkCallback(bool right);
-    void saveResult() const;
+    void saveResult();
     void showResult();
 
     QuizRound round_ = memoryRound();

@@ -25,6 +25,7 @@ const std::string& titleOf(int song) {
 }  // namespace
 
 Game602GameSence::Game602GameSence(int level) : PlaySence(Game::songs, level) {
+    settleOnLeaving(points_);
     addBackground("game602_gamebg.png");
     addTopBar();
     startListening();
@@ -125,6 +126,7 @@ void Game602GameSence::choose(int place) {
     const bool right = title == id();
     if (isUnfinished() && !right) flyPoints(-penalty, button);
     if (isUnfinished() && right && hand_ == nullptr) flyPoints(reward, button);
+    if (right) passJudged();
     resultBlink(*this, right, atPoint(button.position()), {1.55s, 3},
                 [this, title] { resultBlinkCallback(title); });
 }
