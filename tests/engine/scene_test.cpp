@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/blank_screen.h"
 
 namespace fox::test {
@@ -74,6 +76,16 @@ TEST_F(Scenes, ATickKeepsItsRemainderAndStandsStillInTheBackground) {
     foreground();
     wait(2s);
     EXPECT_EQ(ticks, 100);
+}
+
+TEST_F(Scenes, ATickTellsEachFrameHowFarItHasComeIntoTheNextInterval) {
+    std::vector<std::string> heard;
+    blank().every(
+        0.03s, [&] { heard.emplace_back("tick"); },
+        [&](float share) { heard.push_back(fmt::format("{:.3f}", share)); });
+    wait(0.175s);
+    EXPECT_THAT(heard, ElementsAre("0.833", "tick", "0.667", "tick", "0.500", "tick", "0.333", "tick",
+                                   "0.167", "tick", "0.000", "0.833"));
 }
 
 TEST_F(Scenes, TheOldScreenStopsAtOnceAndTheNewOneRunsThroughTheTransition) {

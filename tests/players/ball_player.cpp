@@ -120,7 +120,7 @@ private:
     void watchBalls() {
         for (Ball& ball : balls_) {
             const Vec2 now = toDesign(ball.picture->position());
-            if (now != ball.position) ball.velocity = (now - ball.position) / physicsStep;
+            if (now != ball.position) ball.velocity = (now - ball.position) / frameTime;
             ball.position = now;
         }
     }

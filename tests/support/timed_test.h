@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,16 @@ protected:
         std::vector<Vec2> places;
         for (const Sprite* sprite : pictures(prefix)) places.push_back(sprite->position());
         return places;
+    }
+
+    /// Expects every one of the distances that a picture has moved from frame to frame within a fifth of
+    /// their mean, as a body that moves evenly must look.
+    static void expectEvenPace(const std::vector<float>& distances) {
+        const float mean =
+            std::reduce(distances.begin(), distances.end()) / static_cast<float>(distances.size());
+        const float worst =
+            std::ranges::max(distances, {}, [mean](float distance) { return std::abs(distance - mean); });
+        EXPECT_NEAR(worst, mean, mean / 5) << "from frame to frame: " << testing::PrintToString(distances);
     }
 
     /// Waits for the dialog of a level that has just been won, and looks at it and at the stored progress.

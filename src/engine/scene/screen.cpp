@@ -11,7 +11,11 @@ Screen::Screen() : Node(stage().size()) {
 }
 
 void Screen::every(Duration interval, std::function<void()> tick) {
-    ticks_.push_back({interval, std::move(tick), {}});
+    every(interval, std::move(tick), {});
+}
+
+void Screen::every(Duration interval, std::function<void()> tick, std::function<void(float)> between) {
+    ticks_.push_back({interval, std::move(tick), std::move(between), {}});
 }
 
 void Screen::advance(Duration time) {
@@ -29,6 +33,12 @@ void Screen::advance(Duration time) {
              tick.elapsed -= tick.interval) {
             tick.callback();
         }
+    }
+    for (std::size_t i = 0; i < tickCount && !retired_; ++i) {
+        const Tick& tick = ticks_[i];
+        if (tick.between)
+            tick.between(static_cast<float>(tick.elapsed.count()) /
+                         static_cast<float>(tick.interval.count()));
     }
 }
 

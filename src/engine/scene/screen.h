@@ -35,6 +35,9 @@ public:
 protected:
     /// Calls `tick` once per `interval`, keeping the remainder from frame to frame.
     void every(Duration interval, std::function<void()> tick);
+    /// Likewise, and once all ticks of a frame have run, tells `between` how far the frame has come into the
+    /// next interval: from 0, when `tick` has just been called, towards 1.
+    void every(Duration interval, std::function<void()> tick, std::function<void(float)> between);
     /// Called once, when the screen is replaced or the app ends.
     virtual void leaving() {}
 
@@ -42,6 +45,7 @@ private:
     struct Tick {
         Duration interval;
         std::function<void()> callback;
+        std::function<void(float)> between;
         Duration elapsed;
     };
 

@@ -32,7 +32,7 @@ const TimedFrame frame{.background = "game34_gamebg.png",
 GameSence34::GameSence34(int level) : DragSence(Game::cars, level, frame), physics_(pixelsPerMetre, {0, 0}) {
     initPhysics();
     initGateInfo(level);
-    every(physicsStep, [this] { update4Physics(); });
+    runPhysics(physics_, physicsStep);
 }
 
 void GameSence34::initPhysics() {
@@ -109,11 +109,6 @@ void GameSence34::dragEnded() {
     grab_.joint->GetBodyB()->SetType(b2_staticBody);
     physics_.world().DestroyJoint(grab_.joint);
     grab_ = {};
-}
-
-void GameSence34::update4Physics() {
-    if (isOver()) return;
-    physics_.step(physicsStep);
 }
 
 void GameSence34::contactBegan(const b2Contact& contact) {

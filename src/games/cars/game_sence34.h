@@ -32,7 +32,6 @@ private:
     void dragMoved(Vec2 to) override;
     void dragEnded() override;
     b2Body* carAt(b2Vec2 point);
-    void update4Physics();
     void contactBegan(const b2Contact& contact);
 
     PhysicsWorld physics_;

@@ -1,6 +1,7 @@
 #include "games/common/physics_world.h"
 
 #include <bit>
+#include <cmath>
 
 namespace fox {
 
@@ -51,6 +52,7 @@ b2Body* PhysicsWorld::addBorder(const Rect& area, b2FixtureDef material) {
 }
 
 void PhysicsWorld::removeBody(b2Body* body) {
+    lastStep_.erase(body);
     if (Node* picture = pictureOf(body)) picture->remove();
     world_.DestroyBody(body);
 }
@@ -62,16 +64,31 @@ Node* PhysicsWorld::pictureOf(b2Body* body) {
 void PhysicsWorld::step(Duration time) {
     constexpr int velocityIterations = 8;
     constexpr int positionIterations = 3;
+    lastStep_.clear();
+    for (b2Body* body = world_.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (body->GetType() != b2_staticBody && pictureOf(body) != nullptr)
+            lastStep_[body].from = placeOf(*body);
+    }
     world_.Step(time.inSeconds(), velocityIterations, positionIterations);
-    placePictures();
+    for (auto& [body, motion] : lastStep_) motion.to = placeOf(*body);
+    placePictures(1);
 }
 
-void PhysicsWorld::placePictures() {
+void PhysicsWorld::placePictures(float share) {
+    share_ = share;
     for (b2Body* body = world_.GetBodyList(); body != nullptr; body = body->GetNext()) {
-        if (Node* picture = pictureOf(body)) {
-            picture->setPosition(toPixels(body->GetPosition()));
-            picture->setRotation(-body->GetAngle() * 180 / b2_pi);
+        Node* picture = pictureOf(body);
+        if (picture == nullptr) continue;
+        Place drawn = placeOf(*body);
+        const auto motion = lastStep_.find(body);
+        if (share < 1 && motion != lastStep_.end() && motion->second.to == drawn) {
+            const Place& from = motion->second.from;
+            drawn = {{std::lerp(from.position.x, drawn.position.x, share),
+                      std::lerp(from.position.y, drawn.position.y, share)},
+                     std::lerp(from.angle, drawn.angle, share)};
         }
+        picture->setPosition(toPixels(drawn.position));
+        picture->setRotation(-drawn.angle * 180 / b2_pi);
     }
 }
 

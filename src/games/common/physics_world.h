@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <functional>
+#include <unordered_map>
 
 #include "engine/scene/node.h"
 
@@ -39,15 +40,34 @@ public:
     void onContactBegin(std::function<void(b2Contact&)> callback) { onContactBegin_ = std::move(callback); }
     /// Moves the bodies on, and their pictures with them.
     void step(Duration time);
-    /// Puts every picture where its body is and turns it alike.
-    void placePictures();
+    /// Draws every body `share` of the way, from 0 to 1, from where it was before the last step to where the
+    /// step left it. Between steps that are longer than a frame, motion then looks as smooth as the frames
+    /// allow. A body that has been created or moved by hand since that step is drawn where it is.
+    void placePictures(float share);
+    /// Draws the bodies again as far between steps as the last time, and those moved by hand where they are.
+    void placePictures() { placePictures(share_); }
 
 private:
+    /// As far as a picture goes.
+    struct Place {
+        b2Vec2 position;
+        float angle;
+
+        bool operator==(const Place& other) const = default;
+    };
+    struct Motion {
+        Place from, to;
+    };
+
+    static Place placeOf(const b2Body& body) { return {body.GetPosition(), body.GetAngle()}; }
     void BeginContact(b2Contact* contact) override;
 
     float pixelsPerMetre_;
     b2World world_;
     std::function<void(b2Contact&)> onContactBegin_;
+    /// Of the bodies that the last step could move: static ones stay put.
+    std::unordered_map<const b2Body*, Motion> lastStep_;
+    float share_ = 1;  ///< Of the pictures as they are drawn.
 };
 
 }  // namespace fox

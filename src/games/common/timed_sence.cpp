@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "games/common/physics_world.h"
+
 namespace fox {
 namespace {
 
@@ -32,6 +34,23 @@ TimedSence::TimedSence(Game game, int level, const TimedFrame& frame)
     if (frame.retryAt) retryButton_ = addPicture("btn_retry.png", {.at = *frame.retryAt, .z = z});
 
     every(1s, [this] { tick(); });
+}
+
+void TimedSence::runPhysics(PhysicsWorld& physics, Duration interval, std::function<void()> afterStep) {
+    auto step = [this, &physics, interval, afterStep = std::move(afterStep)] {
+        if (isOver()) return;
+        physics.step(interval);
+        if (afterStep) afterStep();
+    };
+    // A step on every frame leaves nothing to draw between; drawing a step behind would only show it late.
+    if (interval == engine().frameInterval) {
+        every(interval, std::move(step));
+        return;
+    }
+    // Under the dialog the bodies stay where they were last drawn.
+    every(interval, std::move(step), [this, &physics](float share) {
+        if (!isOver()) physics.placePictures(share);
+    });
 }
 
 Label* TimedSence::addCounter(const std::string& icon, Vec2 at, int value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "games/common/result_dialog.h"
 
 namespace fox {
+
+class PhysicsWorld;
 
 /// One game's values for the timed frame. Places are in percent of the window.
 struct TimedFrame {
@@ -61,6 +64,10 @@ protected:
     void lose() { state_ = State::lost; }
     /// Adds one to the moves that the counter shows.
     void countMove() { counter_->setText(++moves_); }
+    /// Steps `physics` by `interval` on every `interval` until the result dialog shows, each time followed by
+    /// `afterStep`. Where a step takes longer than a frame, its bodies are drawn on their way between the
+    /// last two steps, so that they move alike on every frame.
+    void runPhysics(PhysicsWorld& physics, Duration interval, std::function<void()> afterStep = {});
     /// Adds an icon with a number on it to the frame, as for the level.
     Label* addCounter(const std::string& icon, Vec2 at, int value);
 

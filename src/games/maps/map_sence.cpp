@@ -40,11 +40,7 @@ void MapSence::start() {
     }
     loadTmxObjs(map->tiles(format_.layers), map->objects(format_.group));
     physics.onContactBegin([this](b2Contact& contact) { contactBegan(contact); });
-    every(physicsStep, [this] {
-        if (isOver()) return;
-        physics.step(physicsStep);
-        update4Physics();
-    });
+    runPhysics(physics, physicsStep, [this] { update4Physics(); });
 }
 
 void MapSence::setSceneScrollPosition(Vec2 point) {

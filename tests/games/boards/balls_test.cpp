@@ -49,6 +49,8 @@ protected:
     void winLevel(int level) {
         open(Game::balls, level);
         playBalls(*this);
+        // Until the pictures have caught up with the step that decided.
+        wait(0.05s);
         for (const Sprite* ball : pictures("game35_ball_")) {
             const auto homes = pictures(fmt::format("game35_color_{}", ball->tag()));
             EXPECT_TRUE(std::ranges::any_of(
@@ -159,6 +161,8 @@ TEST_F(Balls, BallsKeepTheirDrawnSpeedThroughBouncesAndEachOther) {
         const Vec2 speed{std::rand() % 5 + 4, std::rand() % 5 + 4};
         drawn.push_back(speed * Vec2{std::rand() % 2 == 0 ? -1 : 1, std::rand() % 2 == 0 ? -1 : 1});
     }
+    // Pictures trail their balls by a step, so the first frames show less than a step's motion.
+    wait(0.05s);
     const std::vector<Vec2> first = measureVelocities();
     wait(30s);
     const std::vector<float> later = measureSpeeds();
@@ -166,6 +170,51 @@ TEST_F(Balls, BallsKeepTheirDrawnSpeedThroughBouncesAndEachOther) {
         EXPECT_THAT(first[i], IsNear(drawn[i]));
         EXPECT_NEAR(later[i], drawn[i].length(), 0.05);
     }
+}
+
+TEST_F(Balls, ABallInFlightMovesAlikeOnEveryFrame) {
+    open(Game::balls, 55);
+    // Past the first step, which the pictures show late.
+    wait(0.5s);
+    std::vector<Rect> walls;
+    for (const char* kind : {"game35_wall_", "game35_movewall_"})
+        for (const Sprite* wall : pictures(kind)) walls.push_back(wall->box());
+    // Twice its radius: a picture that keeps this clear of every wall shows a ball that touches none, even
+    // if it trails the ball by a step.
+    const auto isClear = [&walls](Vec2 centre) {
+        return std::ranges::all_of(walls, [centre](const Rect& wall) {
+            const Vec2 gap{std::max({wall.left() - centre.x, 0.F, centre.x - wall.right()}),
+                           std::max({wall.bottom() - centre.y, 0.F, centre.y - wall.top()})};
+            return gap.length() > 40;
+        });
+    };
+
+    std::vector<std::vector<Vec2>> frames{placesOf("game35_ball_")};
+    for (int frame = 0; frame < 120; ++frame) {
+        wait(25ms);
+        frames.push_back(placesOf("game35_ball_"));
+    }
+    int flights = 0;
+    for (std::size_t ball = 0; ball < frames.front().size(); ++ball) {
+        std::vector<float> flight;
+        const auto land = [&] {
+            if (flight.size() >= 6) {
+                ++flights;
+                expectEvenPace(flight);
+            }
+            flight.clear();
+        };
+        for (std::size_t frame = 1; frame < frames.size(); ++frame) {
+            const Vec2 from = frames[frame - 1][ball];
+            const Vec2 to = frames[frame][ball];
+            if (isClear(from) && isClear(to))
+                flight.push_back((to - from).length());
+            else
+                land();
+        }
+        land();
+    }
+    EXPECT_GE(flights, 7);
 }
 
 TEST_F(Balls, BallsAreNudgedOnlyAtEveryTenthSecond) {

@@ -98,6 +98,22 @@ TEST_F(Cars, ASecondFingerIsIgnoredWhileACarIsHeld) {
     EXPECT_THAT(takeEffects(), ElementsAre("game34_move.mp3"));
 }
 
+TEST_F(Cars, ACarDraggedAtAnEvenPaceMovesAlikeOnEveryFrame) {
+    open(Game::cars, 1);
+    const Vec2 start = blocker().position();
+    press(start);
+    std::vector<float> distances;
+    Vec2 last = start;
+    for (int frame = 1; frame <= 40; ++frame) {
+        slide(start - Vec2{3, 0} * static_cast<float>(frame));
+        wait(25ms);
+        // Once the car has caught up with the finger.
+        if (frame > 12) distances.push_back((blocker().position() - last).length());
+        last = blocker().position();
+    }
+    expectEvenPace(distances);
+}
+
 TEST_F(Cars, TheExitStillCountsInTheSecondAfterTheClockRanOut) {
     open(Game::cars, 1);
     playSlide(*this, solveCars(*this).front());

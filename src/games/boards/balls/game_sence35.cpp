@@ -55,7 +55,7 @@ GameSence35::GameSence35(int level)
       moveWalls_(fromDesign(designSize)) {
     for (const balls::Wall& wall : border) addWall(wall);
     initGateInfo(level);
-    every(physicsStep, [this] { update4Physics(); });
+    runPhysics(physics_, physicsStep, [this] { update4Physics(); });
 }
 
 void GameSence35::initGateInfo(int level) {
@@ -135,9 +135,6 @@ void GameSence35::secondPassed() {
 }
 
 void GameSence35::update4Physics() {
-    if (isOver()) return;
-    physics_.step(physicsStep);
-
     if (++steps_ % stepsPerWinTest != 0 || state() != State::playing) return;
     if (std::ranges::all_of(balls_, [this](b2Body* ball) { return isHome(ball); })) {
         playEffect("ef_clear.mp3");
@@ -146,10 +143,11 @@ void GameSence35::update4Physics() {
 }
 
 bool GameSence35::isHome(b2Body* ball) const {
-    const Node* picture = PhysicsWorld::pictureOf(ball);
-    return std::ranges::any_of(zones_, [picture](const Node* zone) {
-        return zone->tag() == picture->tag() && zone->holds(picture->position());
-    });
+    // Where the body is, not where its picture is drawn on its way from the last step.
+    const Vec2 centre = physics_.toPixels(ball->GetPosition());
+    const int colour = PhysicsWorld::pictureOf(ball)->tag();
+    return std::ranges::any_of(
+        zones_, [=](const Node* zone) { return zone->tag() == colour && zone->holds(centre); });
 }
 
 }  // namespace fox

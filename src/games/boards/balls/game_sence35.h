@@ -29,6 +29,7 @@ private:
     bool dragBegan(Vec2 point) override;
     void dragMoved(Vec2 point) override;
     void secondPassed() override;
+    /// After each step.
     void update4Physics();
     bool isHome(b2Body* ball) const;
 
