@@ -1,3 +1,5 @@
+#include <random>
+
 #include "app/gate_sence.h"
 #include "app/routes.h"
 #include "games/questions/riddle_library/game616_game_sence.h"
@@ -201,6 +203,14 @@ TEST_F(RiddleLibraryScreen, AStoredCategoryThatIsGoneFiltersNothing) {
     EXPECT_EQ(pageText(), "第 1 / 3 页");
 }
 
+/// The file with the bytes of one page after the first replaced by noise.
+std::string scrambled(std::string file, int page) {
+    constexpr int pageSize = 4096;
+    std::mt19937 noise(page);
+    for (int i = 0; i < pageSize; ++i) file.at(page * pageSize + i) = static_cast<char>(noise());
+    return file;
+}
+
 TEST_F(RiddleLibraryScreen, AnUnusableFileIsAnEmptyLibraryAndIsLeftAsItIs) {
     const std::string whole = readFile(assetFolder() / "miyu.db").value();
     const std::vector<std::pair<const char*, std::optional<std::string>>> faults{
@@ -209,6 +219,7 @@ TEST_F(RiddleLibraryScreen, AnUnusableFileIsAnEmptyLibraryAndIsLeftAsItIs) {
         {"cut in half", whole.substr(0, whole.size() / 2)},
         {"cut in its last page", whole.substr(0, whole.size() - 100)},
         {"no database", std::string(5000, 'x')},
+        {"a page scrambled", scrambled(whole, 4)},
         {"another database", databaseOf("create table t_list(id, other); insert into t_list values (1, 2)")}};
     for (const auto& [fault, bytes] : faults) {
         SCOPED_TRACE(fault);
