@@ -65,6 +65,10 @@ protected:
     bool isEnabled(const std::string& button) const {
         return dynamic_cast<Button&>(picture(button)).isEnabled();
     }
+    /// What lies under the list when it is empty: the background's line that suggests another search, or a
+    /// label that says that the library cannot be read.
+    bool suggestsAnotherSearch() const { return shows("game616_gamebg.png"); }
+    bool saysItCannotBeRead() const { return showsText(texts().text("game616_dabukai")); }
 
     /// Taps a button that rebuilds the screen.
     void turn(const std::string& button) {
@@ -144,6 +148,7 @@ TEST_F(RiddleLibraryScreen, AWordIsAPatternAndNeverPartOfTheStatement) {
         EXPECT_EQ(riddles(), found) << word;
         EXPECT_EQ(pageText(), found.empty() ? "第 1 / 0 页" : "第 1 / 1 页") << word;
         EXPECT_FALSE(isEnabled(previous) || isEnabled(next)) << word;
+        EXPECT_TRUE(suggestsAnotherSearch() && !saysItCannotBeRead()) << word;
     }
 }
 
@@ -230,6 +235,9 @@ TEST_F(RiddleLibraryScreen, AnUnusableFileIsAnEmptyLibraryAndIsLeftAsItIs) {
         tap(dropDown);
         EXPECT_EQ(categoryList().items().size(), 1U);
         EXPECT_TRUE(readFile(writableFolder() / "miyu.db") == bytes);
+        EXPECT_FALSE(suggestsAnotherSearch());
+        ASSERT_TRUE(saysItCannotBeRead());
+        EXPECT_TRUE(textFits(label(texts().text("game616_dabukai")), drawnArea(90, 180, 390, 480)));
     }
 }
 
