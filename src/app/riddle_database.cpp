@@ -1,14 +1,18 @@
 #include "app/riddle_database.h"
 
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "engine/engine.h"
+#include "engine/services/sqlite.h"
 
 namespace fox {
 namespace {
 
 std::future<void> copyEnded;
+/// Whether the file that the worker last left is whole, once it has been read. Only for the main thread.
+std::optional<bool> isWhole;
 
 bool isFileExistInWritablePath(const Files& folders, const char* name) {
     return fileExists(folders.writable(name));
@@ -29,6 +33,7 @@ void preDBThread(const Files& folders, std::promise<void> ended) {
 }  // namespace
 
 void startRiddleDatabaseCopy() {
+    isWhole.reset();
     std::promise<void> ended;
     copyEnded = ended.get_future();
     std::thread(preDBThread, files(), std::move(ended)).detach();
@@ -36,6 +41,18 @@ void startRiddleDatabaseCopy() {
 
 void waitForRiddleDatabaseCopy() {
     if (copyEnded.valid()) copyEnded.get();
+}
+
+bool isRiddleDatabaseWhole() {
+    waitForRiddleDatabaseCopy();
+    if (!isWhole) {
+        // A page that is scrambled but in its place would otherwise show as rows of nonsense or as a count
+        // that the pages do not hold.
+        const sqlite::Database database =
+            sqlite::open(files().writable(riddleDatabaseName), SQLITE_OPEN_READONLY);
+        isWhole = database && sqlite::quickCheck(database) == SQLITE_OK;
+    }
+    return *isWhole;
 }
 
 }  // namespace fox

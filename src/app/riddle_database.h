@@ -9,5 +9,8 @@ inline constexpr const char* riddleDatabaseName = "miyu.db";
 void startRiddleDatabaseCopy();
 /// Blocks until that worker has ended, whether it copied the file, found it or failed.
 void waitForRiddleDatabaseCopy();
+/// Waits for that worker, and then tells whether the copy can be read whole. The first call after each start
+/// of the worker reads the file through; later ones give the same answer.
+bool isRiddleDatabaseWhole();
 
 }  // namespace fox

@@ -36,7 +36,7 @@ DelAccountSence::DelAccountSence() : FormSence("del_account_bg.png", Switch::mus
 }
 
 void DelAccountSence::commitRequest() {
-    settings().setText(userCommentKey, "");
+    settings().eraseText(userCommentKey);
     postDeletion(userId());
 }
 

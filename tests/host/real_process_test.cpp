@@ -65,6 +65,22 @@ TEST_F(RealProcess, APlayerAgreesOpensAGameAndLeavesWithTheBackKey) {
     EXPECT_EQ(readFile(home / "lanternfox/miyu.db"), readFile(assetFolder() / "miyu.db"));
 }
 
+TEST_F(RealProcess, EndsSoonAfterItsWindowCloses) {
+    Process app = start();
+    agree();
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_TRUE(repeat([&] { display.pressEscape(); }, [&] { return !display.hasWindow(); }));
+    const auto closed = std::chrono::steady_clock::now();
+    ASSERT_EQ(app.waitForExit(), 0) << app.errors();
+    const auto ended = std::chrono::steady_clock::now();
+    const auto milliseconds = [](auto time) {
+        return std::chrono::round<std::chrono::milliseconds>(time).count();
+    };
+    RecordProperty("windowClosedMilliseconds", std::to_string(milliseconds(closed - asked)));
+    RecordProperty("processEndedMilliseconds", std::to_string(milliseconds(ended - closed)));
+    EXPECT_LT(ended - closed, 500ms);
+}
+
 TEST_F(RealProcess, AJavaHostIsToldEachDecision) {
     Process::Environment environment = display.environment(home.path());
     environment["LD_PRELOAD"] = SANITIZER_RUNTIME;

@@ -45,9 +45,9 @@ Process::Environment VirtualDisplay::environment(const std::filesystem::path& da
             {"ASAN_OPTIONS", "detect_leaks=0:handle_segv=0"}};
 }
 
-void VirtualDisplay::xdotool(std::vector<std::string> arguments) const {
+std::optional<int> VirtualDisplay::xdotool(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), "xdotool");
-    Process(arguments, {{"DISPLAY", name_}}).waitForExit();
+    return Process(arguments, {{"DISPLAY", name_}}).waitForExit();
 }
 
 void VirtualDisplay::click(Vec2 percent) const {
@@ -74,6 +74,10 @@ bool VirtualDisplay::showsMainMenu() const {
     // The jade sound button, in a corner that the loading screen leaves dark.
     const Color color = colorAt({90, 4.5});
     return color.green > 100 && color.green > 2 * color.red;
+}
+
+bool VirtualDisplay::hasWindow() const {
+    return xdotool({"search", "--class", "lanternfox"}) == 0;
 }
 
 std::filesystem::path buildFolder() {

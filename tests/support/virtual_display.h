@@ -24,9 +24,12 @@ public:
     Color colorAt(Vec2 percent) const;
     /// Whether the main menu is there with no dialog over it.
     bool showsMainMenu() const;
+    /// Whether the app has a window on the display, shown or not.
+    bool hasWindow() const;
 
 private:
-    void xdotool(std::vector<std::string> arguments) const;
+    /// Returns its exit code.
+    std::optional<int> xdotool(std::vector<std::string> arguments) const;
 
     TempFolder frameBuffer_;
     Process server_;

@@ -105,6 +105,26 @@ TEST_F(Forms, TheLastTextIsKeptRawForTheCorrectionUntilTheAccountIsDeleted) {
     EXPECT_EQ(storedText("user_id"), userId);
 }
 
+TEST_F(Forms, ADeletionLeavesNoByteOfTheCommentsInTheStore) {
+    submit(feedback, "头一回的意见");
+    launch();  // It is now in the file itself, and the next one in the log.
+    submit(correction, "又改了一回");
+    ASSERT_EQ(storedText("user_comment"), "头一回的意见又改了一回");
+    submit(deletion);
+
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(writableFolder())) {
+        if (!entry.path().filename().string().starts_with("settings.db")) continue;
+        const std::string bytes = readFile(entry.path()).value();
+        for (const char* text : {"头一回", "又改了"}) {
+            EXPECT_EQ(bytes.find(text), std::string::npos) << text << " in " << entry.path().filename();
+        }
+        ++files;
+    }
+    EXPECT_EQ(files, 3) << "the store, its log and the log's index";
+    EXPECT_EQ(storedText("user_id"), userId);
+}
+
 TEST_F(Forms, AWithdrawalKeepsTheDataAndCanOnlyEndTheApp) {
     store("user_comment", "旧的");
     submit(withdrawal);

@@ -27,6 +27,11 @@ const Tour riddleLibrary("riddle_library", [](Gallery& app) {
     app.shoot("game616_answer");
     search(app, "色的信号塔");
     app.shoot("game616_nothing_found");
+
+    app.removeAsset("miyu.db");
+    std::filesystem::remove(app.writableFolder() / "miyu.db");
+    app.open(routes::riddleLibrary);
+    app.shoot("game616_unreadable");
 });
 
 }  // namespace

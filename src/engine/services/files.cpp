@@ -2,16 +2,31 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 
 namespace fox {
+namespace {
+
+constexpr mode_t ownerOnly = S_IRWXU;
+
+/// Makes the folder and any of its parents that are missing, each for its owner alone.
+void makePrivateFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    if (folder.empty() || std::filesystem::exists(folder, ignored)) return;
+    makePrivateFolder(folder.parent_path());
+    // The umask may have taken more than the folder can do without.
+    if (::mkdir(folder.c_str(), ownerOnly) == 0) ::chmod(folder.c_str(), ownerOnly);
+}
+
+}  // namespace
 
 Files::Files(std::filesystem::path assetFolder, std::filesystem::path writableFolder)
     : assets_(std::move(assetFolder)), writable_(std::move(writableFolder)) {
-    std::error_code ignored;
-    std::filesystem::create_directories(writable_, ignored);
+    makePrivateFolder(writable_);
+    narrowToOwner(writable_);
 }
 
 void Files::reportMissing(const std::string& name) const {
@@ -21,6 +36,13 @@ void Files::reportMissing(const std::string& name) const {
 bool fileExists(const std::filesystem::path& file) {
     std::error_code ignored;
     return std::filesystem::exists(file, ignored);
+}
+
+bool narrowToOwner(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return false;
+    const mode_t others = S_IRWXG | S_IRWXO;
+    return (status.st_mode & others) == 0 || ::chmod(file.c_str(), status.st_mode & ~others & 07777) == 0;
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {

@@ -1,5 +1,9 @@
 #include "engine/services/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <utility>
 
 #include "engine/services/files.h"
@@ -17,10 +21,22 @@ int execute(const sqlite::Database& database, const char* sql) {
     return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr);
 }
 
-int checkIntegrity(const sqlite::Database& database) {
-    const sqlite::Statement check = sqlite::prepare(database, "PRAGMA quick_check(1)");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database.get());
-    return sqlite::columnText(check, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+/// Creates the file for its owner alone if it is missing. SQLite gives its journals the rights of the file.
+void createPrivately(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) return;
+    ::fchmod(descriptor, S_IRUSR | S_IWUSR);  // Whatever the umask.
+    ::close(descriptor);
+}
+
+/// The store, its journals and its damaged copies: every file whose name begins with the store's.
+void narrowEveryCopy(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(name)) narrowToOwner(entry->path());
+    }
 }
 
 /// Renames the store and its journals to the first free name of "<file>.damaged-1", "-2" and so on.
@@ -43,6 +59,7 @@ struct Settings::Connection {
 };
 
 Settings::Settings(const std::filesystem::path& file) {
+    narrowEveryCopy(file);
     if (load(file)) return;
     values_.clear();
     if (moveAside(file)) load(file);
@@ -52,12 +69,13 @@ Settings::~Settings() = default;
 
 bool Settings::load(const std::filesystem::path& file) {
     constexpr int busyMilliseconds = 200;
+    createPrivately(file);
     sqlite::Database database = sqlite::open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!database) return true;
     sqlite3_busy_timeout(database.get(), busyMilliseconds);
     // Closing must not write the log into a file that has turned out to be damaged.
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (meansDamage(checkIntegrity(database))) return false;
+    if (meansDamage(sqlite::quickCheck(database))) return false;
 
     // With a write-ahead log a write survives a killed process without making a frame wait for the disk.
     execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
@@ -113,6 +131,27 @@ void Settings::set(const std::string& key, const Value& value) {
     }
     sqlite3_step(write.get());
     sqlite3_reset(write.get());
+}
+
+void Settings::eraseText(const std::string& key) {
+    if (!connection_) {
+        set(key, std::string());
+        return;
+    }
+    const sqlite::Database& database = connection_->database;
+    // Zeros the old text where it lies, also should the file fail to be rebuilt, and then rebuilds it, so
+    // that no free page keeps an older one. The log holds every version written since the last checkpoint:
+    // the truncating one copies the new file out of it and empties it. Other writes keep the library's usual
+    // way with deleted content.
+    const bool wasSecure = [&] {
+        const sqlite::Statement query = sqlite::prepare(database, "PRAGMA secure_delete");
+        return query && sqlite3_step(query.get()) == SQLITE_ROW && sqlite3_column_int(query.get(), 0) != 0;
+    }();
+    execute(database, "PRAGMA secure_delete = ON");
+    set(key, std::string());
+    execute(database, "VACUUM");
+    execute(database, "PRAGMA wal_checkpoint(TRUNCATE)");
+    if (!wasSecure) execute(database, "PRAGMA secure_delete = OFF");
 }
 
 }  // namespace fox

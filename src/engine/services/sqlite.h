@@ -43,4 +43,12 @@ inline std::string columnText(const Statement& statement, int column) {
     return text != nullptr ? std::string(text, sqlite3_column_bytes(statement.get(), column)) : std::string();
 }
 
+/// SQLITE_OK if a quick read of every page finds the file whole, SQLITE_CORRUPT if it does not, or the error
+/// that kept it from being read.
+inline int quickCheck(const Database& database) {
+    const Statement check = prepare(database, "PRAGMA quick_check(1)");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database.get());
+    return columnText(check, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
 }  // namespace fox::sqlite

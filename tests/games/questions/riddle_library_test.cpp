@@ -1,3 +1,5 @@
+#include <random>
+
 #include "app/gate_sence.h"
 #include "app/routes.h"
 #include "games/questions/riddle_library/game616_game_sence.h"
@@ -63,6 +65,10 @@ protected:
     bool isEnabled(const std::string& button) const {
         return dynamic_cast<Button&>(picture(button)).isEnabled();
     }
+    /// What lies under the list when it is empty: the background's line that suggests another search, or a
+    /// label that says that the library cannot be read.
+    bool suggestsAnotherSearch() const { return shows("game616_gamebg.png"); }
+    bool saysItCannotBeRead() const { return showsText(texts().text("game616_dabukai")); }
 
     /// Taps a button that rebuilds the screen.
     void turn(const std::string& button) {
@@ -142,6 +148,7 @@ TEST_F(RiddleLibraryScreen, AWordIsAPatternAndNeverPartOfTheStatement) {
         EXPECT_EQ(riddles(), found) << word;
         EXPECT_EQ(pageText(), found.empty() ? "第 1 / 0 页" : "第 1 / 1 页") << word;
         EXPECT_FALSE(isEnabled(previous) || isEnabled(next)) << word;
+        EXPECT_TRUE(suggestsAnotherSearch() && !saysItCannotBeRead()) << word;
     }
 }
 
@@ -201,6 +208,14 @@ TEST_F(RiddleLibraryScreen, AStoredCategoryThatIsGoneFiltersNothing) {
     EXPECT_EQ(pageText(), "第 1 / 3 页");
 }
 
+/// The file with the bytes of one page after the first replaced by noise.
+std::string scrambled(std::string file, int page) {
+    constexpr int pageSize = 4096;
+    std::mt19937 noise(page);
+    for (int i = 0; i < pageSize; ++i) file.at(page * pageSize + i) = static_cast<char>(noise());
+    return file;
+}
+
 TEST_F(RiddleLibraryScreen, AnUnusableFileIsAnEmptyLibraryAndIsLeftAsItIs) {
     const std::string whole = readFile(assetFolder() / "miyu.db").value();
     const std::vector<std::pair<const char*, std::optional<std::string>>> faults{
@@ -209,6 +224,7 @@ TEST_F(RiddleLibraryScreen, AnUnusableFileIsAnEmptyLibraryAndIsLeftAsItIs) {
         {"cut in half", whole.substr(0, whole.size() / 2)},
         {"cut in its last page", whole.substr(0, whole.size() - 100)},
         {"no database", std::string(5000, 'x')},
+        {"a page scrambled", scrambled(whole, 4)},
         {"another database", databaseOf("create table t_list(id, other); insert into t_list values (1, 2)")}};
     for (const auto& [fault, bytes] : faults) {
         SCOPED_TRACE(fault);
@@ -219,6 +235,9 @@ TEST_F(RiddleLibraryScreen, AnUnusableFileIsAnEmptyLibraryAndIsLeftAsItIs) {
         tap(dropDown);
         EXPECT_EQ(categoryList().items().size(), 1U);
         EXPECT_TRUE(readFile(writableFolder() / "miyu.db") == bytes);
+        EXPECT_FALSE(suggestsAnotherSearch());
+        ASSERT_TRUE(saysItCannotBeRead());
+        EXPECT_TRUE(textFits(label(texts().text("game616_dabukai")), drawnArea(90, 180, 390, 480)));
     }
 }
 

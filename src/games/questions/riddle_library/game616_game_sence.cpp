@@ -16,6 +16,7 @@ constexpr const char* rowKey = "userSelectItemIndex_game616";
 
 constexpr Vec2 leftMiddle{0, 0.5};
 constexpr std::size_t longestWord = 10;
+constexpr Color paper{255, 244, 220};
 
 void turnToPage(int page) {
     playClick();
@@ -26,17 +27,27 @@ void turnToPage(int page) {
 
 }  // namespace
 
-Game616GameSence::Game616GameSence() : categories_(library_.categories()) {
+Game616GameSence::Game616GameSence()
+    : categories_(library_.categories()), chosenCategory_(settings().integer(categoryIndexKey, 0)) {
     if (GameUtil::isSoundOpen) sound().stopMusic();
     categories_.insert(categories_.begin(), {.name = texts().text("game616_buxian")});
+    const RiddleLibrary::Filter filter = storedFilter();
+    const int found = library_.count(filter);
 
-    addBackground("game616_gamebg.png");
+    // The background's line under the empty list suggests another search, which cannot help a library that
+    // cannot be read.
+    if (found < 0) {
+        addBackground("game616_gamebg_bare.png");
+        addLabel(texts().text("game616_dabukai"),
+                 {.at = {50, 60.5}, .size = 32, .scale = 0.5, .color = paper});
+    } else {
+        addBackground("game616_gamebg.png");
+    }
     addPicture("game616_btn_bg.png", {.at = {50, 83}, .scale = {0.8, 0.42}});
     addCategoryChoice();
     addSearch();
 
-    const RiddleLibrary::Filter filter = storedFilter();
-    const Page page(settings().integer(pageKey, 1), library_.count(filter), PAGE_OBJ_NUM, Page::usualScope);
+    const Page page(settings().integer(pageKey, 1), found, PAGE_OBJ_NUM, Page::usualScope);
     addRiddles(library_.riddles(filter, page));
     addPaging(page);
 }
@@ -44,7 +55,6 @@ Game616GameSence::Game616GameSence() : categories_(library_.categories()) {
 void Game616GameSence::addCategoryChoice() {
     addLabel(texts().text("game616_search_type"), {.at = {7, 85}, .size = 35, .scale = 0.5});
     dropDown_ = addPicture("game616_search_dropdownlist.png", {.at = {31, 85}, .scale = 0.5});
-    chosenCategory_ = settings().integer(categoryIndexKey, 0);
     categoryLabel_ =
         addLabel(settings().text(categoryNameKey, categories_.front().name),
                  {.at = {14.3, 85}, .size = 40, .scale = 0.5, .color = black, .anchor = leftMiddle});

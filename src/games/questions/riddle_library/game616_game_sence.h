@@ -37,7 +37,7 @@ private:
     /// The first stands for all categories.
     std::vector<RiddleLibrary::Category> categories_;
     /// The category that the next search takes. A stored one may lie outside `categories_`.
-    int chosenCategory_ = 0;
+    int chosenCategory_;
     Node* dropDown_ = nullptr;
     Label* categoryLabel_ = nullptr;
     ListView* categoryList_ = nullptr;

@@ -8,7 +8,7 @@
 namespace fox {
 
 bool ResourcesDbSqliteManager::openSqliteDatebase() {
-    waitForRiddleDatabaseCopy();
+    if (!isRiddleDatabaseWhole()) return false;
     const std::filesystem::path file = files().writable(riddleDatabaseName);
     database_ = sqlite::open(file, SQLITE_OPEN_READONLY);
     if (!database_) return false;

@@ -16,7 +16,8 @@ public:
     using Row = std::map<std::string, std::string>;
     using Values = std::vector<std::string>;
 
-    /// Waits for the first-run copy and opens it read-only. False if it is missing, cut short or no database.
+    /// Waits for the first-run copy and opens it read-only. False if it is missing, cut short, damaged or no
+    /// database.
     bool openSqliteDatebase();
     void closeDataBase() { database_.reset(); }
 
